@@ -37,15 +37,21 @@ std::u32string ToCodePoints(std::string_view text) {
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string result;
-    for (const char32_t character : ToCodePoints(text)) {
+    ForEachUtf16Unit(text, [&](char16_t unit) { result += unit; });
+    return result;
+}
+
+void ForEachUtf16Unit(std::string_view text, const std::function<void(char16_t)>& visit) {
+    while (!text.empty()) {
+        const int taken = TakeCharacter(text);
+        const char32_t character = taken < 0 ? replacement : static_cast<char32_t>(taken);
         if (character < firstAstral) {
-            result += static_cast<char16_t>(character);
+            visit(static_cast<char16_t>(character));
         } else {
-            result += static_cast<char16_t>(firstHighSurrogate + ((character - firstAstral) >> 10));
-            result += static_cast<char16_t>(firstLowSurrogate + (character & 0x3ff));
+            visit(static_cast<char16_t>(firstHighSurrogate + ((character - firstAstral) >> 10)));
+            visit(static_cast<char16_t>(firstLowSurrogate + (character & 0x3ff)));
         }
     }
-    return result;
 }
 
 std::string ToUtf8(std::u32string_view codePoints) {

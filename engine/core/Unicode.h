@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace Engine::Unicode {
 
 std::u32string ToCodePoints(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
+/// The units of `ToUtf16`, without building the text.
+void ForEachUtf16Unit(std::string_view text, const std::function<void(char16_t)>& visit);
 std::string ToUtf8(std::u32string_view codePoints);
 std::string ToUtf8(std::u16string_view units);
 
