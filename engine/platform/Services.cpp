@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 std::string EscapeUrlQuery(std::string_view text) {
@@ -17,6 +19,12 @@ std::string EscapeUrlQuery(std::string_view text) {
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return escaped;
+}
+
+bool IsMailAddress(std::string_view text) {
+    const auto isPlain = [](char c) { return c > ' ' && c <= '~'; };
+    return std::ranges::all_of(text, isPlain) && text.find_first_of("<>()[],;:\\\"") == text.npos &&
+           std::ranges::count(text, '@') == 1 && text.front() != '@' && text.back() != '@';
 }
 
 } // namespace Engine

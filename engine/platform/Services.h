@@ -62,6 +62,9 @@ struct OutgoingMail {
     std::string body;
 };
 
+/// Whether `text` is one bare address, "name@host", with nothing in it that could end a header or a command.
+bool IsMailAddress(std::string_view text);
+
 class MailClient {
 public:
     virtual ~MailClient() = default;

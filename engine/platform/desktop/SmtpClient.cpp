@@ -1,0 +1,137 @@
+#include "engine/platform/desktop/SmtpClient.h"
+
+#include "engine/platform/desktop/MailFormat.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Engine {
+namespace {
+
+/// Ends a transfer when a stop is requested. curl waits out a silent server even while it says goodbye, so
+/// its sockets are shut down under it.
+class Breaker {
+public:
+    Breaker(CURL* curl, std::stop_token stop) : stop_(std::move(stop)) {
+        curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, OnSocket);
+        curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        // Do not wait for a name lookup that has been given up.
+        curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+        // Say goodbye within the transfer, while this still watches.
+        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    }
+
+private:
+    /// Holds its own descriptor of the socket, which stays valid whenever curl closes the other.
+    struct Watch {
+        Watch(curl_socket_t socket, const std::stop_token& stop)
+            : descriptor(::fcntl(socket, F_DUPFD_CLOEXEC, 0)) {
+            onStop.emplace(stop, [this] { ::shutdown(descriptor, SHUT_RDWR); });
+        }
+        ~Watch() {
+            onStop.reset();
+            ::close(descriptor);
+        }
+
+        const int descriptor;
+        std::optional<std::stop_callback<std::function<void()>>> onStop;
+    };
+
+    static int OnSocket(void* self, curl_socket_t socket, curlsocktype) {
+        auto& breaker = *static_cast<Breaker*>(self);
+        breaker.watches_.emplace_back(socket, breaker.stop_);
+        return breaker.stop_.stop_requested() ? CURL_SOCKOPT_ERROR : CURL_SOCKOPT_OK;
+    }
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<Breaker*>(self)->stop_.stop_requested();
+    }
+
+    std::stop_token stop_;
+    std::list<Watch> watches_;
+};
+
+std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* source) {
+    auto& rest = *static_cast<std::string_view*>(source);
+    const std::size_t copied = rest.copy(buffer, size * count);
+    rest.remove_prefix(copied);
+    return copied;
+}
+
+/// Writing to a closed connection must fail the send, not end the process.
+void BlockSignalsOnThisThread() {
+    sigset_t all;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
+}
+
+} // namespace
+
+SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate)
+    : port_(port), trustedCertificate_(std::move(trustedCertificate)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+SmtpClient::~SmtpClient() {
+    for (Sending& sending : sendings_)
+        sending.thread.request_stop();
+    sendings_.clear();
+    curl_global_cleanup();
+}
+
+std::future<bool> SmtpClient::Send(OutgoingMail mail) {
+    sendings_.remove_if([](const Sending& sending) { return sending.over.load(); });
+    std::packaged_task<bool(std::stop_token)> transfer(
+        [this, mail = std::move(mail)](std::stop_token stop) { return Transfer(mail, std::move(stop)); });
+    std::future<bool> accepted = transfer.get_future();
+
+    Sending& sending = sendings_.emplace_back();
+    sending.thread = std::jthread([&sending, transfer = std::move(transfer)](std::stop_token stop) mutable {
+        BlockSignalsOnThisThread();
+        transfer(std::move(stop));
+        sending.over = true;
+    });
+    return accepted;
+}
+
+bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const {
+    if (!IsMailAddress(mail.sender) || !IsMailAddress(mail.receiver))
+        return false;
+    const std::string message = FormatMail(mail, std::time(nullptr));
+    std::string_view unsent = message;
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> receivers(
+        curl_slist_append(nullptr, mail.receiver.c_str()), curl_slist_free_all);
+    std::optional<Breaker> breaker; // Outlives the handle, whose clean-up may still call it.
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        return false;
+    breaker.emplace(curl.get(), std::move(stop));
+
+    bool configured = true;
+    const auto set = [&](CURLoption option, auto value) {
+        configured &= curl_easy_setopt(curl.get(), option, value) == CURLE_OK;
+    };
+    set(CURLOPT_URL, fmt::format("smtp://{}:{}", mail.host, port_).c_str());
+    set(CURLOPT_PROXY, "");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
+    if (!trustedCertificate_.empty())
+        set(CURLOPT_CAINFO, trustedCertificate_.c_str());
+    set(CURLOPT_USERNAME, mail.sender.c_str());
+    set(CURLOPT_PASSWORD, mail.password.c_str());
+    set(CURLOPT_MAIL_FROM, mail.sender.c_str());
+    set(CURLOPT_MAIL_RCPT, receivers.get());
+    set(CURLOPT_UPLOAD, 1L);
+    set(CURLOPT_READFUNCTION, ReadMessage);
+    set(CURLOPT_READDATA, &unsent);
+    return configured && curl_easy_perform(curl.get()) == CURLE_OK;
+}
+
+} // namespace Engine

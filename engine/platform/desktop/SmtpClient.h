@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/platform/Services.h"
+
+#include <atomic>
+#include <filesystem>
+#include <list>
+#include <thread>
+
+namespace Engine {
+
+/// Mail over SMTP, each message on a thread of its own. It logs in only after STARTTLS, and only to a server
+/// whose certificate it trusts. Destroying the client breaks off what is under way, which then fails.
+class SmtpClient final : public MailClient {
+public:
+    /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities.
+    explicit SmtpClient(int port = 587, std::filesystem::path trustedCertificate = {});
+    ~SmtpClient() override;
+
+    std::future<bool> Send(OutgoingMail mail) override;
+
+private:
+    struct Sending {
+        std::atomic<bool> over = false;
+        std::jthread thread;
+    };
+
+    bool Transfer(const OutgoingMail& mail, std::stop_token stop) const;
+
+    const int port_;
+    const std::filesystem::path trustedCertificate_;
+    std::list<Sending> sendings_;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/platform/desktop/SmtpClient.h"
+
+#include "tests/support/MailServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+OutgoingMail Mail() {
+    return {"localhost", "game@example.org", MailServer::password, "devs@example.org", "Hello", "Text"};
+}
+
+TEST(SmtpClient, AnyBodyArrivesIntactAndASubjectAddsNoHeader) {
+    MailServer server;
+    OutgoingMail mail = Mail();
+    mail.subject = "Зламане збереження =?_ 🧊, and then some\r\nBcc: spy@example.org";
+    mail.body = "one \r\n.\r\n.two\n=41 🧊\t\n" + std::string(300'000, 'x') + " ";
+    SmtpClient client(server.port(), server.certificate());
+    ASSERT_TRUE(client.Send(mail).get());
+
+    const nlohmann::json message = server.messages().back();
+    EXPECT_EQ(message["from"], "game@example.org");
+    EXPECT_EQ(message["to"], nlohmann::json::array({"devs@example.org"}));
+    EXPECT_EQ(message["headers"]["Subject"],
+              "Зламане збереження =?_ 🧊, and then some  Bcc: spy@example.org");
+    EXPECT_FALSE(message["headers"].contains("Bcc"));
+    EXPECT_TRUE(message["body"] == mail.body);
+}
+
+TEST(SmtpClient, FailsOnARefusedLoginABadAddressAndAServerThatIsGone) {
+    MailServer server;
+    SmtpClient client(server.port(), server.certificate());
+    OutgoingMail wrongPassword = Mail();
+    wrongPassword.password = "wrong";
+    OutgoingMail twoReceivers = Mail();
+    twoReceivers.receiver += ">\r\nRCPT TO:<spy";
+
+    EXPECT_FALSE(client.Send(twoReceivers).get());
+    EXPECT_FALSE(server.sawLogin());
+    EXPECT_FALSE(client.Send(wrongPassword).get());
+    EXPECT_TRUE(server.sawLogin());
+    server.Stop();
+    EXPECT_FALSE(client.Send(Mail()).get());
+    EXPECT_THAT(server.messages(), testing::IsEmpty());
+}
+
+TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
+    MailServer server;
+    OutgoingMail otherName = Mail();
+    otherName.host = "127.0.0.1";
+    SmtpClient trustingTheSystem(server.port());
+    SmtpClient trustingTheServer(server.port(), server.certificate());
+    EXPECT_FALSE(trustingTheSystem.Send(Mail()).get());
+    EXPECT_FALSE(trustingTheServer.Send(otherName).get());
+    EXPECT_FALSE(server.sawLogin());
+
+    MailServer plain("plain");
+    SmtpClient client(plain.port(), plain.certificate());
+    EXPECT_FALSE(client.Send(Mail()).get());
+    EXPECT_FALSE(plain.sawLogin());
+}
+
+TEST(SmtpClient, QuittingBreaksOffASendThatTheServerNeverAnswers) {
+    MailServer server("stalling");
+    std::future<bool> accepted;
+    {
+        SmtpClient client(server.port(), server.certificate());
+        accepted = client.Send(Mail());
+        while (server.messages().empty())
+            ASSERT_EQ(accepted.wait_for(std::chrono::milliseconds(10)), std::future_status::timeout);
+    }
+    EXPECT_FALSE(accepted.get());
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/platform/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A real SMTP server on loopback, with a login and a throw-away certificate for "localhost".
+class MailServer {
+public:
+    static constexpr const char* password = "opensesame";
+
+    /// `mode` is "tls", "plain" (no STARTTLS on offer) or "stalling" (takes a message and never answers).
+    explicit MailServer(const std::string& mode = "tls");
+
+    void Stop() { process_.reset(); }
+    int port() const { return port_; }
+    std::filesystem::path certificate() const { return folder_.path() / "cert.pem"; }
+    bool sawLogin() const { return std::filesystem::exists(folder_.path() / "logins.txt"); }
+    /// Each with the envelope's "from" and "to", and the decoded "headers" and "body".
+    std::vector<nlohmann::json> messages() const;
+
+private:
+    TemporaryFolder folder_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> process_;
+    int port_ = 0;
+};
+
+} // namespace Engine
