@@ -101,11 +101,6 @@ bool ParseReal(std::string_view str, Real& result) {
     return true;
 }
 
-std::optional<int> ParseVersionPart(std::string_view part) {
-    part = Trim(part, blanks);
-    return ParseWhole<int>(part.substr(part.starts_with('+') ? 1 : 0));
-}
-
 std::u16string CharacterOfEscape(std::u16string_view escape) {
     const auto codePoint = ParseWhole<std::uint32_t>(Unicode::ToUtf8(escape.substr(2)), 16);
     if (!codePoint || *codePoint > 0x10ffff || (*codePoint >= 0xd800 && *codePoint <= 0xdfff))
@@ -210,6 +205,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
+std::string_view Trim(std::string_view text) {
+    return Trim(text, blanks);
+}
+
+std::string Replace(std::string text, const std::string& old, const std::string& replacement) {
+    if (old.empty())
+        throw ArgumentError("the text to replace is empty");
+    return ReplaceAll(std::move(text), old, replacement);
+}
+
 std::string FirstLine(std::string_view s) {
     return std::string(s.substr(0, s.find('\n')));
 }
@@ -277,6 +282,13 @@ bool TryParse(std::string_view str, double& result) {
     return ParseReal(str, result);
 }
 
+std::optional<int> ParseInt(std::string_view text) {
+    text = Trim(text, blanks);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    return ParseWhole<int>(text);
+}
+
 bool VersionGreaterEquals(std::string_view minVersion, std::string_view checkedVersion) {
     const auto partsOf = [](std::string_view version) {
         return Split(version.substr(0, version.find("-preview")), '.');
@@ -286,8 +298,8 @@ bool VersionGreaterEquals(std::string_view minVersion, std::string_view checkedV
     for (std::size_t i = 0; i < minParts.size(); ++i) {
         if (i == checkedParts.size())
             return false;
-        const std::optional<int> min = ParseVersionPart(minParts[i]);
-        const std::optional<int> checked = ParseVersionPart(checkedParts[i]);
+        const std::optional<int> min = ParseInt(minParts[i]);
+        const std::optional<int> checked = ParseInt(checkedParts[i]);
         if (!min || !checked)
             throw FormatError(fmt::format("cant parse verisons: {} or {}", minVersion, checkedVersion));
         if (checked != min)

@@ -48,6 +48,10 @@ std::string If(std::string_view str, bool condition);
 int Count(std::string_view s, std::string_view str);
 /// The parts of `text` between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+/// `text` without the white space at its ends.
+std::string_view Trim(std::string_view text);
+/// Replaces every occurrence of `old`, from left to right; `ArgumentError` when that is empty.
+std::string Replace(std::string text, const std::string& old, const std::string& replacement);
 
 std::string FirstLine(std::string_view s);
 /// Removes every carriage return, wherever it stands.
@@ -71,6 +75,8 @@ std::string WithUTF32Support(std::string_view str);
 /// for a negative one, an exponent and the currency sign are allowed. On failure `result` becomes 0.
 bool TryParse(std::string_view str, float& result);
 bool TryParse(std::string_view str, double& result);
+/// A decimal 32-bit integer, which may have a sign and blanks around it; nothing for any other text.
+std::optional<int> ParseInt(std::string_view text);
 
 /// Whether `checkedVersion` is at least `minVersion`, ignoring "-preview" and what follows it. One with fewer
 /// parts is lower. `FormatError` when a part that it comes to is not an integer.
