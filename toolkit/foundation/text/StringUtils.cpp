@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Unicode.h"
+#include "engine/platform/Platform.h"
 
 #include <fmt/format.h>
 
@@ -272,6 +273,14 @@ std::string WithUTF32Support(std::string_view str) {
         text = ReplaceAll(text, escape, CharacterOfEscape(escape));
     }
     return Unicode::ToUtf8(text);
+}
+
+void CopyToClipboard(const std::string& text) {
+    Platform::current().shell().setClipboardText(text);
+}
+
+std::optional<std::string> PasteFromClipboard() {
+    return Platform::current().shell().clipboardText();
 }
 
 bool TryParse(std::string_view str, float& result) {

@@ -71,6 +71,10 @@ std::string ReplaceLineWith(std::string_view s, std::string_view text,
 /// Replaces escapes such as 0x1F600 by the characters they name; `FormatError` when one names none.
 std::string WithUTF32Support(std::string_view str);
 
+void CopyToClipboard(const std::string& text);
+/// Nothing when the clipboard offers no text.
+std::optional<std::string> PasteFromClipboard();
+
 /// Reads a finite number with a decimal point or comma. Blanks around it, a sign before or after it, brackets
 /// for a negative one, an exponent and the currency sign are allowed. On failure `result` becomes 0.
 bool TryParse(std::string_view str, float& result);
