@@ -139,6 +139,9 @@ void Flows::ResumeTimed() {
 
 void Flows::ResumeAtEndOfFrame() {
     scheduler->ResumeDue(scheduler->endOfFrame);
+}
+
+void Flows::FreeStopped() {
     scheduler->FreeStopped();
 }
 

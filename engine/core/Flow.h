@@ -62,8 +62,10 @@ namespace Flows {
 void Suspend(Flow& flow, Wait wait);
 /// Resumes the flows whose time or next frame has come.
 void ResumeTimed();
-/// Resumes the flows that wait for the end of the frame or whose condition holds, then frees stopped ones.
+/// Resumes the flows that wait for the end of the frame or whose condition holds.
 void ResumeAtEndOfFrame();
+/// Destroys the coroutines of stopped flows and resumes their awaiters.
+void FreeStopped();
 void StopOwnedBy(ObjectId owner);
 /// Frees every flow without resuming any, when the run ends.
 void AbandonAll();

@@ -5,7 +5,6 @@
 namespace Engine {
 
 class Object;
-class TypeDescriptor;
 
 /// Names one object for the life of the process: a slot, and which of the slot's tenants is meant.
 struct ObjectId {
@@ -20,6 +19,9 @@ struct ObjectId {
 /// Base of everything that a `Ref` can point to: scene objects, components, assets and entity systems.
 class Object {
 public:
+    /// The base that a subclass has in its type record unless it names a nearer one.
+    using Family = Object;
+
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
