@@ -1,5 +1,6 @@
 #include "engine/scene/Hierarchy.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Transform.h"

@@ -1,0 +1,13 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/scene/RectTransform.h"
+
+namespace Engine {
+
+CodeModule EngineTypes() {
+    CodeModule module{"Engine", "Engine, Version=1.0"};
+    module.Add<GameObject, Component, Transform, RectTransform>();
+    return module;
+}
+
+} // namespace Engine
