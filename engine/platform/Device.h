@@ -32,6 +32,7 @@ struct AppFacts {
     std::string installMode = "DeveloperBuild";
     std::string installerName;
     bool isDebugBuild = false;
+    bool isPlaying = true; ///< False in the edit mode of an authoring tool.
 };
 
 /// Bytes; 0 for what the platform does not know.

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace OrvantaTools {
 
 /// A 128-bit decimal number as it is stored: a 96-bit magnitude, divided by ten to the power `scale`.
@@ -18,6 +23,8 @@ struct Decimal {
 
     /// Compares the stored form, so 1.0 differs from 1.00.
     bool operator==(const Decimal&) const = default;
+
+    static void Describe(TypeBuilder<Decimal>& type);
 };
 
 } // namespace OrvantaTools
