@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
@@ -9,6 +11,7 @@ CodeModule EngineTypes() {
     CodeModule module{"Engine", "Engine, Version=1.0"};
     module.Add<GameObject, Component, Transform, RectTransform>();
     module.Add<AudioSource>();
+    module.Add<Sprite, Font>();
     return module;
 }
 

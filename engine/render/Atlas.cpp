@@ -1,0 +1,82 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/core/PerRun.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace Engine {
+namespace {
+constexpr float lowestQuality = 1.f / 16;
+constexpr int shelfHeightStep = 8;
+
+PerRun<Atlas> atlas;
+} // namespace
+
+Atlas& Atlas::current() {
+    return *atlas;
+}
+
+std::optional<Rect> Atlas::Add(const Bitmap& picture) {
+    if (picture.texels.empty())
+        return std::nullopt;
+    const std::optional<Vector2Int> corner = Reserve(picture.size + 2);
+    if (!corner) {
+        overflowed_ = true;
+        return std::nullopt;
+    }
+    // The picture's edge is repeated around it, so that filtering never reads a neighbour.
+    for (int y = -1; y <= picture.size.y; ++y) {
+        const Texel* from = &picture.at(0, std::clamp(y, 0, picture.size.y - 1));
+        Texel* to = &bitmap_.at(corner->x, corner->y + y + 1);
+        *to = *from;
+        *std::copy_n(from, picture.size.x, to + 1) = from[picture.size.x - 1];
+    }
+    changed_ = {std::min(changed_.begin, corner->y), std::max(changed_.end, corner->y + picture.size.y + 2)};
+    return Rect::Between(*corner + 1, *corner + 1 + picture.size);
+}
+
+void Atlas::BeginFrame() {
+    // Right after clearing, the atlas holds what one frame needs and no more.
+    const bool holdsOneFrame = std::exchange(justCleared_, false);
+    if (holdsOneFrame)
+        clearingHeight_ = std::max(maximumHeight / 2, (usedHeight() + maximumHeight) / 2);
+    if (!overflowed_ && usedHeight() <= clearingHeight_)
+        return;
+    if (holdsOneFrame && quality_ == lowestQuality) {
+        overflowed_ = false;
+        return;
+    }
+    quality_ = holdsOneFrame ? quality_ / 2 : 1;
+    Clear();
+}
+
+Atlas::Rows Atlas::TakeChangedRows() {
+    return std::exchange(changed_, {});
+}
+
+void Atlas::Clear() {
+    shelves_.clear();
+    ++generation_;
+    overflowed_ = false;
+    justCleared_ = true;
+    Add(Bitmap({1, 1}, Texel(255)));
+}
+
+std::optional<Vector2Int> Atlas::Reserve(Vector2Int size) {
+    const int height = (size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
+    auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
+        return each.height >= height && each.height <= height * 3 / 2 && each.usedWidth + size.x <= width;
+    });
+    if (shelf == shelves_.end()) {
+        if (size.x > width || usedHeight() + height > maximumHeight)
+            return std::nullopt;
+        shelf = shelves_.insert(shelves_.end(), {usedHeight(), height});
+        bitmap_.size.y = std::max<int>(bitmap_.size.y, std::bit_ceil<unsigned>(usedHeight()));
+        bitmap_.texels.resize(static_cast<std::size_t>(width) * bitmap_.size.y);
+    }
+    return Vector2Int(std::exchange(shelf->usedWidth, shelf->usedWidth + size.x), shelf->bottom);
+}
+
+} // namespace Engine
