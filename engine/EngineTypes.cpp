@@ -4,6 +4,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/WidgetTypes.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ CodeModule EngineTypes() {
     module.Add<GameObject, Component, Transform, RectTransform>();
     module.Add<AudioSource>();
     module.Add<Sprite, Font>();
+    AddWidgetTypes(module);
     return module;
 }
 

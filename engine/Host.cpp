@@ -12,6 +12,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -79,14 +81,17 @@ void Host::Step() {
     const double now = platform_.clock().monotonicSeconds();
     Time::Advance(now - std::exchange(lastFrameTime_, now));
 
+    Canvases::FitScreen();
     Hooks::RunStarts();
     while (Time::TakeFixedStep())
         Hooks::RunFixedStep();
+    EventSystem::Dispatch();
     Hooks::RunFrame();
     Tweens::Step();
     Flows::ResumeTimed();
     Hooks::RunLateFrame();
     Hooks::RunStarts(); // What this frame has activated is never drawn before it has started.
+    Canvases::UpdateLayout();
     Flows::ResumeAtEndOfFrame();
     Hierarchy::EndFrame();
     Scenes::SwitchIfAsked();

@@ -57,6 +57,7 @@ public:
     ButtonState mouse;
     Vector2 wheel;
     std::string text;
+    bool editingText = false;
 
 private:
     void BeginFrame() {
@@ -126,7 +127,10 @@ private:
             return true;
         if (state.WouldHide(event.down) || (event.down && (state.typed || !text.empty())))
             return false;
-        state.Set(event.down);
+        if (editingText && event.down && event.key != Key::Shift && event.key != Key::Control)
+            state.typed = true;
+        else
+            state.Set(event.down);
         return true;
     }
 
@@ -211,6 +215,10 @@ bool Input::WasTyped(Key key) {
 
 const std::string& Input::typedText() {
     return frame->text;
+}
+
+void Input::setEditingText(bool editing) {
+    frame->editingText = editing;
 }
 
 AppState Input::Pump() {

@@ -47,6 +47,8 @@ bool WasReleased(Key key);
 bool WasTyped(Key key);
 /// The text typed in this frame, after this frame's keys.
 const std::string& typedText();
+/// While a text is edited, keys other than Shift and Control only count as typed, so that no hot key fires.
+void setEditingText(bool editing);
 
 /// Pumps the platform and moves everything above on by one frame. For the host, once a frame and also while
 /// the app is in the background. Each change of the app's state is returned by a call of its own.
