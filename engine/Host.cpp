@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/entities/EntityWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Hierarchy.h"
@@ -87,6 +88,7 @@ void Host::Step() {
         Hooks::RunFixedStep();
     EventSystem::Dispatch();
     Hooks::RunFrame();
+    EntityWorld::current().Update();
     Tweens::Step();
     Flows::ResumeTimed();
     Hooks::RunLateFrame();

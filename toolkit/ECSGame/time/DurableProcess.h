@@ -17,7 +17,8 @@ concept IDurableProcess = requires(T process) {
     { process.ticksOffline } -> std::convertible_to<bool>;
 };
 
-/// A timer that is saved with the world. It stays once it is finished, until its owner removes or restarts it.
+/// A timer that is saved with the world. It stays once it is finished, until its owner removes or restarts
+/// it.
 struct DurableProcess {
     float elapsed = 0;  ///< Seconds.
     float duration = 0; ///< Seconds.
