@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/scene/RectTransform.h"
+
 #include <cxxabi.h>
 #include <fmt/format.h>
 
@@ -37,8 +39,9 @@ void EngineTest::Boot() {
     host.reset();
     CodeModule application{"Marlox", "Marlox, Version=1.0"};
     AddTypes(application);
-    host.emplace(platform, std::move(application),
-                 std::vector<std::filesystem::path>{contentFolder.path(), MARLOX_CONTENT});
+    host.emplace(
+        platform, std::move(application),
+        std::vector<std::filesystem::path>{contentFolder.path(), MARLOX_TEST_CONTENT, MARLOX_CONTENT});
     Log::Logged().Subscribe([this](const LogEntry& entry) { log.push_back(entry); });
     std::ranges::for_each(Registry::modules(), ExpectTrueBases);
 }
@@ -68,6 +71,21 @@ bool EngineTest::PassUntil(const std::function<bool()>& condition, double second
 void EngineTest::Tap(Vector2 point) {
     platform.input().Tap(point);
     Frames(2);
+}
+
+void EngineTest::Swipe(Vector2 from, Vector2 to, int frames) {
+    platform.input().FingerDown(0, from);
+    Frames();
+    for (int i = 1; i <= frames; ++i) {
+        platform.input().FingerMove(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Frames();
+    }
+    platform.input().FingerUp(0);
+    Frames();
+}
+
+Vector2 EngineTest::CenterOf(Ref<GameObject> object) {
+    return RectOf(object->transform())->worldRect().center();
 }
 
 void EngineTest::WriteContent(const std::string& path, std::string_view text) {

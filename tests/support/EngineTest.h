@@ -37,6 +37,15 @@ protected:
     [[nodiscard]] bool PassUntil(const std::function<bool()>& condition, double seconds = 30);
     /// Presses and releases at a screen point, with a frame for each.
     void Tap(Vector2 point);
+    /// The same in the middle of a UI object's rectangle, whatever is in front of it there.
+    void TapOn(Ref<GameObject> object) { Tap(CenterOf(object)); }
+    void TapOn(Ref<Component> component) { TapOn(component->gameObject()); }
+    /// For the first active object of that name.
+    void TapOn(std::string_view name) { TapOn(Scenes::FindObject(name)); }
+    /// Moves finger 0 in a straight line over that many frames, and lifts it without a pause.
+    void Swipe(Vector2 from, Vector2 to, int frames = 10);
+    /// The screen point in the middle of a UI object's rectangle.
+    static Vector2 CenterOf(Ref<GameObject> object);
 
     /// Adds a content file, or hides the real one with that path.
     void WriteContent(const std::string& path, std::string_view text);
