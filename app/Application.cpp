@@ -3,13 +3,13 @@
 #include "engine/core/Errors.h"
 #include "game/Game.h"
 #include "toolkit/foundation/FoundationTypes.h"
-#include "toolkit/ui/ServiceTypes.h"
+#include "toolkit/ui/UITypes.h"
 
 namespace Marlox::Application {
 
 void AddTypes(CodeModule& module) {
     AddFoundationTypes(module);
-    AddServiceTypes(module);
+    AddUITypes(module);
 }
 
 CodeModule Module() {

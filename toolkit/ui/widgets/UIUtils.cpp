@@ -1,0 +1,17 @@
+#include "toolkit/ui/widgets/UIUtils.h"
+
+namespace OrvantaTools::UI::UIUtils {
+
+Ref<Canvas> GetRootCanvas(Ref<Transform> transform) {
+    return transform->GetComponentInParent<Canvas>()->rootCanvas();
+}
+
+float GetAlpha(Ref<Graphic> graphic) {
+    return graphic->color().a;
+}
+
+void SetAlpha(Ref<Graphic> graphic, float alpha) {
+    graphic->setColor(graphic->color().WithAlpha(alpha));
+}
+
+} // namespace OrvantaTools::UI::UIUtils
