@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -66,10 +67,12 @@ void Atlas::Clear() {
 
 std::optional<Vector2Int> Atlas::Reserve(Vector2Int size) {
     const int height = (size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
-    auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
-        return each.height >= height && each.height <= height * 3 / 2 && each.usedWidth + size.x <= width;
-    });
-    if (shelf == shelves_.end()) {
+    const auto waste = [&](const Shelf& shelf) {
+        const bool fits = shelf.height >= height && shelf.usedWidth + size.x <= width;
+        return fits ? shelf.height - height : std::numeric_limits<int>::max();
+    };
+    auto shelf = std::ranges::min_element(shelves_, {}, waste);
+    if (shelf == shelves_.end() || waste(*shelf) > 2 * height) {
         if (size.x > width || usedHeight() + height > maximumHeight)
             return std::nullopt;
         shelf = shelves_.insert(shelves_.end(), {usedHeight(), height});

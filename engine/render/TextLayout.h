@@ -33,6 +33,7 @@ public:
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style);
 
+    const TextStyle& style() const { return style_; }
     /// The widest line by the height of all lines. An empty text has one line.
     Vector2 size() const { return {width_, static_cast<float>(lines_.size()) * lineHeight * style_.size}; }
 

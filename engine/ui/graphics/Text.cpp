@@ -77,12 +77,13 @@ const Text::Glyphs& Text::glyphs(float pixelsPerUnit) {
     const TextLayout& current = layout();
     const Rect area = Rect::Between({}, box().size());
     Glyphs& made = glyphs_.result;
-    if (glyphs_.NeedsUpdate({area.size(), pixelsPerUnit, outline, Atlas::current().generation()})) {
+    if (glyphs_.NeedsUpdate({area.size(), pixelsPerUnit, thicken, outline, Atlas::current().generation()})) {
         made.letters.clear();
         made.rims.clear();
-        current.AppendQuads(area, pixelsPerUnit, 0, made.letters);
+        const float growth = thicken * current.style().size;
+        current.AppendQuads(area, pixelsPerUnit, growth, made.letters);
         if (outline > 0)
-            current.AppendQuads(area, pixelsPerUnit, outline, made.rims);
+            current.AppendQuads(area, pixelsPerUnit, growth + outline, made.rims);
     }
     return made;
 }
@@ -97,6 +98,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("shrinkToFit", &Text::shrinkToFit)
         .Field("minSize", &Text::minSize)
         .Field("margins", &Text::margins)
+        .Field("thicken", &Text::thicken)
         .Field("outline", &Text::outline)
         .Field("outlineColor", &Text::outlineColor)
         .Field("shadowColor", &Text::shadowColor)

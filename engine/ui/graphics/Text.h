@@ -23,6 +23,8 @@ public:
     bool shrinkToFit = false;
     float minSize = 10;
     Margins margins;
+    /// Grows the letters by this many ems all round, for a chunkier look than the font has.
+    float thicken = 0;
     /// The width of a rim around the letters.
     float outline = 0;
     Color outlineColor = Color::black;
@@ -65,6 +67,7 @@ private:
     struct GlyphKey {
         Vector2 boxSize;
         float pixelsPerUnit;
+        float thicken;
         float outline;
         int atlasGeneration;
         bool operator==(const GlyphKey&) const = default;
