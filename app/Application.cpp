@@ -18,12 +18,12 @@ CodeModule Module() {
     return module;
 }
 
-std::filesystem::path FindContent() {
+std::vector<std::filesystem::path> FindContent() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
     for (std::filesystem::path folder = program; folder.has_relative_path();) {
         folder = folder.parent_path();
         if (std::error_code unreadable; std::filesystem::is_directory(folder / "content", unreadable))
-            return folder / "content";
+            return {folder / "content", program.parent_path() / "generated"};
     }
     throw ContentError("there is no content folder beside or above " + program.string());
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 
 #include <filesystem>
+#include <vector>
 
 /// What makes the engine run Marlox. The game, the test driver and the tests all start from this.
 namespace Marlox::Application {
@@ -14,7 +15,8 @@ void AddTypes(Engine::CodeModule& module);
 /// The application's module, with those types.
 Engine::CodeModule Module();
 
-/// The nearest content/ beside or above the running program. Throws `ContentError` when there is none.
-std::filesystem::path FindContent();
+/// The nearest content/ beside or above the running program, and then the content that the build generates
+/// beside it. Throws `ContentError` when there is no content/.
+std::vector<std::filesystem::path> FindContent();
 
 } // namespace Marlox::Application

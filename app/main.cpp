@@ -11,7 +11,7 @@ int main() {
     namespace Application = Marlox::Application;
     try {
         DesktopPlatform platform;
-        Host host(platform, Application::Module(), {Application::FindContent()});
+        Host host(platform, Application::Module(), Application::FindContent());
         Log::Logged().Subscribe([](const LogEntry& entry) { std::cerr << Log::ToString(entry) + '\n'; });
         host.Start(Application::firstScene);
         host.Run();

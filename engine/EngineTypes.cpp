@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +15,7 @@ CodeModule EngineTypes() {
     module.Add<AudioSource>();
     module.Add<Sprite, Font>();
     AddWidgetTypes(module);
+    module.Add<Animator>();
     return module;
 }
 

@@ -13,9 +13,10 @@ namespace Playtest {
 namespace {
 
 std::vector<std::filesystem::path> ContentFolders(const Options& options) {
-    if (options.content.empty())
-        return {Application::FindContent()};
-    return {options.content, Application::FindContent()};
+    std::vector<std::filesystem::path> folders = Application::FindContent();
+    if (!options.content.empty())
+        folders.insert(folders.begin(), options.content);
+    return folders;
 }
 
 } // namespace
