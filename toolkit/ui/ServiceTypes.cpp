@@ -1,10 +1,16 @@
 #include "toolkit/ui/ServiceTypes.h"
 
 #include "toolkit/ui/haptics/HapticSettings.h"
+#include "toolkit/ui/localization/LocalizationSettings.h"
+#include "toolkit/ui/localization/LocalizationViews.h"
 #include "toolkit/ui/notifications/PushNotificationsManager.h"
+#include "toolkit/ui/promotion/CrossMarketingConfig.h"
 #include "toolkit/ui/promotion/CrossMarketingShowSettings.h"
+#include "toolkit/ui/promotion/CrossMarketingView.h"
+#include "toolkit/ui/share/ShareButton.h"
 #include "toolkit/ui/share/ShareSettings.h"
 #include "toolkit/ui/vendors/ABTestsConfig.h"
+#include "toolkit/ui/vendors/AdViews.h"
 #include "toolkit/ui/vendors/AdsManager.h"
 #include "toolkit/ui/vendors/AnalyticsEventManager.h"
 #include "toolkit/ui/vendors/IntegrationManagers.h"
@@ -16,14 +22,16 @@ namespace OrvantaTools {
 void AddServiceTypes(CodeModule& module) {
     module.Add<HapticSettings>();
     module.Add<PushNotifications::LocalNotifications, PushNotifications::PushNotificationsManager>();
-    module.Add<ShareSettings>();
+    module.Add<ShareSettings, ShareButton>();
     module.Add<AppLovinManager, MaxSDKManager, AppsFlyerManager, FBManager, FlurryManager, GAManager,
                GooglePlayGamesManager>();
     module
         .Add<AppsFlyerSettings, FBSettings, FlurrySettings, GoogleMobileAdsModuleSettings, MaxSDKSettings>();
-    module.Add<AdsManager>();
+    module.Add<AdsManager, WatchAdButtonView, X1X3EarningView>();
     module.Add<AnalyticsEventManager, ABTestsConfig>();
-    module.Add<CrossMarketingShowSettings>();
+    module.Add<LocalizationSettings, WithLocalizationCallbackInRuntime, LocalizableView, LanguageButton,
+               SwitchLanguagesView, LocalizableFontView>();
+    module.Add<CrossMarketingConfig, CrossMarketingShowSettings, CrossMarketingView>();
 }
 
 } // namespace OrvantaTools
