@@ -1,6 +1,7 @@
 #include "toolkit/ui/share/ShareManager.h"
 
 #include "engine/platform/Platform.h"
+#include "toolkit/ui/popups/ShareNativeWindow.h"
 
 namespace OrvantaTools::ShareManager {
 
@@ -10,6 +11,12 @@ void Share(const std::string& text, const std::string& title, const Response&) {
 
 void Share(const std::string& text, const Response& onResponse) {
     Share(text, {}, onResponse);
+}
+
+Task<> ShowEmulation(std::string text, std::string title, Response onResponse) {
+    const bool confirmed = co_await Share::ShareNativeWindow::Show(std::move(title), std::move(text));
+    if (onResponse)
+        onResponse(confirmed);
 }
 
 } // namespace OrvantaTools::ShareManager

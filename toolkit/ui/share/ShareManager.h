@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "toolkit/foundation/Toolkit.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ void Share(const std::string& text, const std::string& title = {}, const Respons
 void Share(const std::string& text, const Response& onResponse);
 
 /// Shows a look-alike of the share sheet and, once it has closed, tells `onResponse` whether it was
-/// confirmed. An error on the way goes to the log.
-void ShowEmulation(std::string text, std::string title, Response onResponse = {});
+/// confirmed. An error on the way goes to the log unless the task is awaited.
+Task<> ShowEmulation(std::string text, std::string title, Response onResponse = {});
 
 } // namespace OrvantaTools::ShareManager

@@ -77,6 +77,17 @@ TEST_F(Pulses, NothingIsFeltWhenSwitchedOffInTheEditorOrWithoutAVibrator) {
     EXPECT_THAT(motor.vibrations, IsEmpty());
 }
 
+TEST_F(Pulses, TheSwitchOnScreenIsRememberedByTheNextRun) {
+    StartOn(OperatingSystem::IOS);
+    LoadObjects(
+        R"({"rect": {}, "components": {"Canvas": {}, "EventSystem": {}}, "children": [{"name": "Switch",
+        "components": {"Image": {}, "Button": {}, "HapticSettingsView": {"button": "."}}}]})");
+    Frames();
+    TapOn("Switch");
+    Restart();
+    EXPECT_FALSE(Haptic::on());
+}
+
 TEST_F(Pulses, TheAmplitudeIsKeptInRangeAndNeedsAmplitudeControl) {
     platform.device().facts.system = OperatingSystem::Android;
     EXPECT_FALSE(Android::HasVibrator());

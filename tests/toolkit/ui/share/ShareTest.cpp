@@ -17,7 +17,8 @@ protected:
 TEST_F(Sharing, TheButtonAddsTheLinkOfTheRunningSystemsStore) {
     WriteContent("settings/ShareSettings.json", R"({"gameNameIOS": "Marlox - Cubes 2.0"})");
     WriteContent("settings/OVTSettings.json", R"({"appleAppId": "42"})");
-    LoadObjects(R"({"rect": {}, "components": {"Canvas": {}, "EventSystem": {}}, "children": [{"name": "Share", "components": {
+    LoadObjects(
+        R"({"rect": {}, "components": {"Canvas": {}, "EventSystem": {}}, "children": [{"name": "Share", "components": {
         "Image": {}, "Button": {}, "ShareButton": {"title": "Tell", "text": "Play!"}}}]})");
     Frames();
 
