@@ -1,5 +1,8 @@
 #include "engine/render/gl/OverlayPass.h"
 
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
 #include <bit>
 
 namespace Engine {
@@ -22,7 +25,7 @@ void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view fragmentShader = R"(
+constexpr std::string_view texturedShader = R"(
 uniform sampler2D atlas;
 in vec2 place;
 flat in vec4 tint;
@@ -32,10 +35,24 @@ void main() {
     result = texture(atlas, place) * tint;
 })";
 
+constexpr std::string_view plainShader = R"(
+flat in vec4 tint;
+out vec4 result;
+
+void main() {
+    result = tint;
+})";
+
+/// Whether the quad is of one colour and covers at least a quarter of the screen.
+bool IsLargeAndPlain(const OverlayQuad& quad, Vector2 screen) {
+    const Vector2 share = glm::abs(quad[2].position - quad[0].position) / screen;
+    return quad[0].texel == Atlas::white.min() && share.x * share.y >= 0.25f;
+}
+
 } // namespace
 
 OverlayPass::OverlayPass()
-    : program_(vertexShader, fragmentShader),
+    : textured_(vertexShader, texturedShader), plain_(vertexShader, plainShader),
       vertices_(sizeof(OverlayVertex), {{2, offsetof(OverlayVertex, position)},
                                         {2, offsetof(OverlayVertex, texel)},
                                         {4, offsetof(OverlayVertex, color), GL_UNSIGNED_BYTE}}) {}
@@ -50,14 +67,25 @@ int OverlayPass::Draw(const OverlayList& list, AtlasTexture& atlas, Vector2Int s
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     atlas.Bind();
-    program_.Use();
-    program_.Set("screenSize", Vector2(screen));
-    program_.Set("texelSize", atlas.texelSize());
     vertices_.Upload(list.quads);
     ProvideIndices(list.quads.size());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.quads.size() * quadCorners.size()),
-                   GL_UNSIGNED_INT, nullptr);
-    return 1;
+
+    const auto isPlain = [&](const OverlayQuad& quad) { return IsLargeAndPlain(quad, screen); };
+    int drawCalls = 0;
+    for (auto run = list.quads.begin(); run != list.quads.end(); ++drawCalls) {
+        const bool plain = isPlain(*run);
+        const auto end =
+            std::find_if(run, list.quads.end(), [&](const auto& each) { return isPlain(each) != plain; });
+        const GlProgram& program = plain ? plain_ : textured_;
+        program.Use();
+        program.Set("screenSize", Vector2(screen));
+        program.Set("texelSize", atlas.texelSize());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - run) * std::ssize(quadCorners)),
+                       GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((run - list.quads.begin()) * sizeof quadCorners));
+        run = end;
+    }
+    return drawCalls;
 }
 
 void OverlayPass::ProvideIndices(std::size_t quadCount) {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Draws the 2D part of a frame.
+/// Draws the 2D part of a frame in one call. Only a large area of one colour, such as a dimmer, gets a call
+/// of its own: without the texture a software rasteriser fills it four times as fast.
 class OverlayPass {
 public:
     OverlayPass();
@@ -19,7 +20,8 @@ public:
 private:
     void ProvideIndices(std::size_t quadCount);
 
-    GlProgram program_;
+    GlProgram textured_;
+    GlProgram plain_;
     GlVertices vertices_;
     GlBuffer indices_;
     std::size_t indexedQuads_ = 0;
