@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/entities/EntityWorld.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Hierarchy.h"
@@ -86,6 +87,7 @@ void Host::Step() {
     Hooks::RunStarts();
     while (Time::TakeFixedStep())
         Hooks::RunFixedStep();
+    ColliderPointer::Dispatch(Input::mouseHeld() && Canvases::FrontmostAt(Input::mousePosition()));
     EventSystem::Dispatch();
     Hooks::RunFrame();
     EntityWorld::current().Update();

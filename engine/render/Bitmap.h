@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 #include <glm/gtc/type_precision.hpp>
@@ -10,6 +11,12 @@ namespace Engine {
 
 /// Red, green, blue and alpha bytes, the first three already multiplied by the alpha.
 using Texel = glm::u8vec4;
+
+/// The texel for `color`, faded further by `alpha`.
+inline Texel Premultiplied(Color color, float alpha = 1) {
+    const Vector4 channels(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), 1);
+    return Texel(channels * Clamp01(color.a) * Clamp01(alpha) * 255.f + 0.5f);
+}
 
 /// A picture in memory. Rows run from the bottom up.
 struct Bitmap {

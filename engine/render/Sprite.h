@@ -15,6 +15,8 @@ namespace Engine {
 class Sprite : public Asset {
 public:
     Vector2 size() const { return size_; }
+    /// The size of the picture when it is scaled so that its longer side has that length.
+    Vector2 ShapeOf(float length) const { return size_ / glm::max(size_.x, size_.y) * length; }
     /// The rim that keeps its size when the picture is stretched in nine slices; none for a plain picture.
     const Margins& border() const { return border_; }
     /// The part of the border that lies outside the rectangle that the sprite is drawn in, such as a shadow.

@@ -36,11 +36,6 @@ struct Polygon {
     }
 };
 
-Texel Premultiplied(Color color, float alpha) {
-    const Vector4 channels(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), 1);
-    return Texel(channels * Clamp01(color.a) * Clamp01(alpha) * 255.f + 0.5f);
-}
-
 /// The power of two at which to rasterise for a scale. An overshoot of a seventh still uses the same one.
 float Octave(float scale) {
     return scale > 0.25f ? std::min(std::exp2(std::ceil(std::log2(scale) - 0.2f)), 8.f) : 0.25f;
