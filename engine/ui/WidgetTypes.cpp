@@ -12,6 +12,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/immediate/GuiPanel.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -23,7 +24,7 @@ void AddWidgetTypes(CodeModule& module) {
     module.Add<Canvas, CanvasGroup, RectMask, EventSystem, Graphic, Image, Text>();
     module.Add<Control, Button, Toggle, Slider, InputField, Dropdown, ScrollView>();
     module.Add<LayoutGroup, LinearLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
-    module.Add<LayoutElement, ContentSizeFitter>();
+    module.Add<LayoutElement, ContentSizeFitter, GuiPanel>();
 }
 
 } // namespace Engine
