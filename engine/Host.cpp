@@ -9,6 +9,7 @@
 #include "engine/physics/ColliderPointer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Resources.h"
@@ -96,6 +97,7 @@ void Host::Step() {
     Hooks::RunLateFrame();
     Hooks::RunStarts(); // What this frame has activated is never drawn before it has started.
     Canvases::UpdateLayout();
+    Guarded("drawing", {}, [] { Rendering::DrawFrame(Canvases::Paint); });
     Flows::ResumeAtEndOfFrame();
     Hierarchy::EndFrame();
     Scenes::SwitchIfAsked();

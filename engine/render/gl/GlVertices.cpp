@@ -3,12 +3,11 @@
 namespace Engine {
 
 void GlPointAttributes(GLuint firstLocation, std::size_t stride,
-                       std::initializer_list<GlAttribute> attributes, std::size_t start, GLuint divisor) {
+                       std::initializer_list<GlAttribute> attributes, GLuint divisor) {
     for (GLuint location = firstLocation; const GlAttribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT,
-                              static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(start + attribute.offset));
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
         glVertexAttribDivisor(location++, divisor);
     }
 }

@@ -15,11 +15,10 @@ struct GlAttribute {
     GLenum type = GL_FLOAT; ///< Integers are normalised to [0, 1].
 };
 
-/// Points the locations from `firstLocation` on at the bound array buffer, starting `start` bytes into it.
+/// Points the locations from `firstLocation` on at the bound array buffer.
 /// With a `divisor` of 1 they advance once an instance.
 void GlPointAttributes(GLuint firstLocation, std::size_t stride,
-                       std::initializer_list<GlAttribute> attributes, std::size_t start = 0,
-                       GLuint divisor = 0);
+                       std::initializer_list<GlAttribute> attributes, GLuint divisor = 0);
 
 /// Binds `buffer` to `target` and replaces its contents.
 void GlUpload(GLenum target, const GlBuffer& buffer, const std::ranges::contiguous_range auto& items) {

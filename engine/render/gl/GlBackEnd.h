@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/platform/GraphicsContext.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/gl/BackdropPass.h"
+#include "engine/render/gl/BlendedPass.h"
+#include "engine/render/gl/GlTarget.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/OverlayPass.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// Turns draw lists into pictures. Pixels are dear on the devices that matter, so it keeps the picture at
+/// three stages (backdrop, world, whole) and redoes only those that changed, and it multisamples only the
+/// part of the screen that the world's shapes cover.
+class GlBackEnd {
+public:
+    /// `context` must be current, and must outlive the back end.
+    explicit GlBackEnd(GraphicsContext& context) : context_(context) {}
+    ~GlBackEnd() { context_.MakeCurrent(); }
+
+    /// Draws and presents the list, unless the screen already shows it.
+    FrameStats Draw(const DrawList& list);
+    /// The picture of the last list. There must have been one.
+    Bitmap ReadPicture() const { return targets_->picture.Read(); }
+
+private:
+    struct Targets {
+        explicit Targets(Vector2Int size);
+
+        GlTarget backdrop, samples, world, picture;
+    };
+
+    void DrawWorld(const WorldList& list, bool newBackdrop);
+    void Count(std::size_t triangles);
+
+    GraphicsContext& context_;
+    AtlasTexture atlas_;
+    BackdropPass backdropPass_;
+    MeshPass meshPass_;
+    BlendedPass blendedPass_;
+    OverlayPass overlayPass_;
+    std::optional<Targets> targets_;
+    DrawList shown_;
+    FrameStats stats_;
+};
+
+} // namespace Engine
