@@ -40,6 +40,10 @@ void FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
     }
 }
 
+void FileStore::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    disk_.Rename(dataFolder_ / from, dataFolder_ / to);
+}
+
 void FileStore::Delete(const std::filesystem::path& file) {
     disk_.Remove(dataFolder_ / file);
 }

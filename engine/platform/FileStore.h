@@ -22,6 +22,9 @@ public:
     /// Replaces the file. Wherever the write fails or is cut short, the old file or the new one stands whole;
     /// when it throws, it is the old one.
     void Write(const std::filesystem::path& file, std::string_view bytes);
+    /// Gives a file another name in one step, replacing any file of that name.
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
     /// Does nothing when there is no such file.
     void Delete(const std::filesystem::path& file);
 

@@ -130,7 +130,7 @@ void GameRoot::LoadOrInitDefault() {
             else
                 InitDefault();
         });
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         if (!loaded)
             throw;
         // The file decoded, but the game cannot stand on it. It would stop every start.

@@ -113,6 +113,9 @@ protected:
     /// The class whose public fields and properties receive the controller of exactly their type.
     virtual const TypeDescriptor& GetTSelf() const = 0;
     void OnStarted() override {}
+    /// Initialises the world from the save. Without one, or with one that cannot be read or on which
+    /// `OnWorldInited` fails, it starts over with the defaults.
+    void LoadOrInitDefault();
     virtual void OnBeforeWorldInited();
     virtual void InitWorld(const std::function<void()>& setWorldData);
     virtual void InitDefault();
@@ -134,7 +137,6 @@ private:
                 ((*receiver).*method)(args...);
     }
 
-    void LoadOrInitDefault();
     void CreateControllers();
     void InjectControllers();
     void CreateViewControllers();

@@ -54,6 +54,7 @@ void GameTimeController::UpdateTime(bool initing) {
     const float step = GameTime::deltaTime();
     ECSUtils::ModifyComponent<GameTimeData>(e(), [&](GameTimeData& data) {
         data.totalOnlineTime += step;
+        totalTime_ = data.totalOnlineTime + data.totalOfflineTime;
         const std::int64_t now = TicksSinceYearOne(Platform::current().clock().utcNow());
         if (data.lastOnlineTimestamp == GameTimeData::never) {
             ApplyOfflineTimePrivate(0, OfflineType::FirstLaunch);
@@ -63,7 +64,6 @@ void GameTimeController::UpdateTime(bool initing) {
             ApplyOfflineTimePrivate(gap, initing ? OfflineType::AppClosed : OfflineType::AppOutOfFocus);
         }
         data.lastOnlineTimestamp = now;
-        totalTime_ = data.totalOnlineTime + data.totalOfflineTime;
     });
 }
 

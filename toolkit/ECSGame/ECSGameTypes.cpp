@@ -1,0 +1,48 @@
+#include "toolkit/ECSGame/ECSGameTypes.h"
+
+#include "toolkit/ECSGame/DataMigration/DataVersion.h"
+#include "toolkit/ECSGame/DataMigration/MigrationSettings.h"
+#include "toolkit/ECSGame/DataMigration/NewVersionWindow.h"
+#include "toolkit/ECSGame/ids/IdsController.h"
+#include "toolkit/ECSGame/levels/CoreGameView.h"
+#include "toolkit/ECSGame/levels/LevelBasedController.h"
+#include "toolkit/ECSGame/levels/LevelBasedView.h"
+#include "toolkit/ECSGame/levels/LevelsView.h"
+#include "toolkit/ECSGame/levels/windows/MainMenuWindow.h"
+#include "toolkit/ECSGame/locations/ChangeLocationIco.h"
+#include "toolkit/ECSGame/locations/LocationsViewController.h"
+#include "toolkit/ECSGame/money/IncomeMultiplierView.h"
+#include "toolkit/ECSGame/money/MoneySoakEffect.h"
+#include "toolkit/ECSGame/money/PlayerController.h"
+#include "toolkit/ECSGame/money/PlayerMoneyController.h"
+#include "toolkit/ECSGame/money/PlayerMoneyView.h"
+#include "toolkit/ECSGame/time/DurableProcessSystem.h"
+
+namespace OrvantaTools::ECSGame {
+
+void AddECSGameTypes(CodeModule& module) {
+    using namespace DataMigration;
+    using namespace Locations;
+    using namespace Player;
+    using namespace Player::Money;
+
+    module.Add<GameRoot, GameRunningType, Controller, ViewControllerBase, StringChar>();
+    module.AddDefinitionOf<AbstractDurableProcessSystem<DurableProcess>>();
+    module.Add<DurableProcess, DurableProcessSystem, Id, Ids, IdsController>();
+    module.Add<GameTimeData, OfflineType, GameTimeController>();
+
+    module.Add<Level, LevelBasedController, WinnableLocationsController>();
+    module.Add<LevelView, LevelBasedView, CoreGameView, StarView, GainedRewardView>();
+    module.Add<EndLevelWindow, LoseLevelWindow, WinLevelWindow, MainMenuWindow>();
+
+    module.Add<IsPlayer, PlayerController>();
+    module.Add<IncomeMultiplier, PlayerMoney, CurrencyType, MoneySoaking, PlayerMoneyController>();
+    module.Add<PlayerCurrencyView, HardCurrencyView, PlayerMoneyView, IncomeMultiplierView, MoneySoakEffect>();
+
+    module.Add<LocationsData, LocationsController, LocationsViewController, LocationsView, LocationView>();
+    module.Add<ChangeLocationIco, ChangeLocationsWindow>();
+
+    module.Add<DataVersion, MigrationSettings, NewVersionWindow, WhatsNewTemplate>();
+}
+
+} // namespace OrvantaTools::ECSGame
