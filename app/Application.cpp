@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/Game.h"
+#include "toolkit/ECSGame/ECSGameTypes.h"
 #include "toolkit/foundation/FoundationTypes.h"
 #include "toolkit/ui/UITypes.h"
 
@@ -10,6 +11,7 @@ namespace Marlox::Application {
 void AddTypes(CodeModule& module) {
     AddFoundationTypes(module);
     AddUITypes(module);
+    OrvantaTools::ECSGame::AddECSGameTypes(module);
 }
 
 CodeModule Module() {

@@ -5,8 +5,8 @@
 
 namespace OrvantaTools::ECSGame {
 
-/// A piece of the game's logic. The world root makes one of each class, and only the root ticks it. The object
-/// outlives a reset of the world, so `InitDefault` and `OnInited` may run more than once.
+/// A piece of the game's logic. The world root makes one of each class, and only the root ticks it. The
+/// object outlives a reset of the world, so `InitDefault` and `OnInited` may run more than once.
 class Controller : public EntitySystem {
 public:
     /// The root clock at the last tick; -1 before the first.
@@ -16,8 +16,8 @@ public:
 
     /// Builds the controller's entities when there is no save.
     virtual void InitDefault() {}
-    /// The world is ready. An error raised here on a loaded world makes the save count as unreadable, so this is
-    /// the place to touch the data that the controller cannot do without.
+    /// The world is ready. An error raised here on a loaded world makes the save count as unreadable, so this
+    /// is the place to touch the data that the controller cannot do without.
     virtual void OnInited() {}
     /// Root steps between two ticks.
     virtual int updateEvery() const { return 1; }

@@ -37,7 +37,8 @@ void AddECSGameTypes(CodeModule& module) {
 
     module.Add<IsPlayer, PlayerController>();
     module.Add<IncomeMultiplier, PlayerMoney, CurrencyType, MoneySoaking, PlayerMoneyController>();
-    module.Add<PlayerCurrencyView, HardCurrencyView, PlayerMoneyView, IncomeMultiplierView, MoneySoakEffect>();
+    module
+        .Add<PlayerCurrencyView, HardCurrencyView, PlayerMoneyView, IncomeMultiplierView, MoneySoakEffect>();
 
     module.Add<LocationsData, LocationsController, LocationsViewController, LocationsView, LocationView>();
     module.Add<ChangeLocationIco, ChangeLocationsWindow>();

@@ -190,7 +190,8 @@ void GameRoot::CreateViewControllers() {
     if (!ViewEnabled())
         return;
     for (const TypeDescriptor* type : ConcreteClasses<ViewControllerBase>()) {
-        views_.push_back(ReflectionUtils::CallStaticMethod(*type, "EnsureInstance").Get<ViewControllerBase*>());
+        views_.push_back(
+            ReflectionUtils::CallStaticMethod(*type, "EnsureInstance").Get<ViewControllerBase*>());
         Register(viewsByType, views_.back());
     }
 }

@@ -20,9 +20,9 @@ enum class GameRunningType {
 };
 void Describe(TypeBuilder<GameRunningType>& type);
 
-/// Owns the content of the entity world for the run. At its creation it makes one of every controller and view
-/// controller class of the application's module and loads the saved world or builds the default one; from
-/// then on it ticks them and saves. A game derives from `GameRootOf`.
+/// Owns the content of the entity world for the run. At its creation it makes one of every controller and
+/// view controller class of the application's module and loads the saved world or builds the default one;
+/// from then on it ticks them and saves. A game derives from `GameRootOf`.
 ///
 /// Controllers run in module order, as far as their `UpdateAfter` and `UpdateBefore` attributes allow.
 class GameRoot : public OVTGameRoot, public ITimeScaleOwner {

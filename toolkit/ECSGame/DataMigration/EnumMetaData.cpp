@@ -54,7 +54,8 @@ std::string EnumMetaData::ToString() const {
 int EnumMetaData::GetHashCode() const {
     std::vector<std::string> sorted = values;
     std::ranges::sort(sorted);
-    const std::int64_t fold = Utils::ToHash(sorted, [](const std::string& name) { return Utils::ToHash(name); });
+    const std::int64_t fold =
+        Utils::ToHash(sorted, [](const std::string& name) { return Utils::ToHash(name); });
     return static_cast<int>(Utils::ToHash(fold, Utils::ToHash(fullName)));
 }
 

@@ -23,7 +23,8 @@ public:
 
     /// Whether both have the same names, in any order.
     bool SameAs(const EnumMetaData& other) const;
-    /// Refills the lists with the names that only the new enumeration has, and those that only the old one has.
+    /// Refills the lists with the names that only the new enumeration has, and those that only the old one
+    /// has.
     static void GetDiffs(const EnumMetaData& oldEnum, const EnumMetaData& newEnum,
                          std::vector<std::string>& addedValues, std::vector<std::string>& removedValues);
 

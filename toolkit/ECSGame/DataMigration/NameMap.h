@@ -19,7 +19,9 @@ struct NameMap {
     std::vector<Entry> entries;
 
     /// The name must be new.
-    T& Add(std::string name, T value) { return entries.emplace_back(std::move(name), std::move(value)).second; }
+    T& Add(std::string name, T value) {
+        return entries.emplace_back(std::move(name), std::move(value)).second;
+    }
 
     /// Null when there is no such entry.
     const T* Find(std::string_view name) const {

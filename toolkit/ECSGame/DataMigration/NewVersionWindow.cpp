@@ -3,11 +3,13 @@
 namespace OrvantaTools::ECSGame::DataMigration {
 
 void NewVersionWindow::Describe(TypeBuilder<NewVersionWindow>& type) {
-    type.Base<Window>().Field("title", &NewVersionWindow::title).Field("whatsNew", &NewVersionWindow::whatsNew);
+    type.Base<Window>()
+        .Field("title", &NewVersionWindow::title)
+        .Field("whatsNew", &NewVersionWindow::whatsNew);
 }
 
 std::string WhatsNewTemplate::defaultPath() const {
-    return "Assets/OrvantaTools/ECSGame/ECS_SAVE_MIGRATION/NewVersionWindow.json";
+    return "Assets/OrvantaTools/ECSGame/ECS_SAVE_MIGRATION/NewVersionWindow.prefab";
 }
 
 } // namespace OrvantaTools::ECSGame::DataMigration

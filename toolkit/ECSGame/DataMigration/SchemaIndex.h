@@ -8,7 +8,8 @@
 
 namespace OrvantaTools::ECSGame::DataMigration {
 
-/// A schema that has been checked, with lookups that stay quick however large it is. The schema must outlive it.
+/// A schema that has been checked, with lookups that stay quick however large it is. The schema must outlive
+/// it.
 class SchemaIndex {
 public:
     /// How many structs may stand inside one another.

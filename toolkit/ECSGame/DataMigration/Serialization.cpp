@@ -76,7 +76,8 @@ bool Serialization::TryLoadWorld(const std::function<void(int, int)>&) {
     if (!lastLoad->fileUnused)
         return false;
     try {
-        const std::optional<UnversionedWorldData> world = UnversionedWorldData::LoadVersionIndependant(path());
+        const std::optional<UnversionedWorldData> world =
+            UnversionedWorldData::LoadVersionIndependant(path());
         if (!world)
             return false;
         if (!UnversioningConverter::UnversionedToVersioned(*world))

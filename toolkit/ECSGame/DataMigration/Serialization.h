@@ -10,9 +10,9 @@
 
 /// The entry to the world's save, "SaveWorld.dat" in the data folder.
 ///
-/// The file is only ever replaced whole, and one that the last load could not use is never destroyed: before it
-/// is replaced it becomes "SaveWorld.dat.broken", and while that fails nothing is written. Earlier such files
-/// move on to "SaveWorld.dat.broken.1" and so on; the oldest `keptBrokenSaves` of them stay.
+/// The file is only ever replaced whole, and one that the last load could not use is never destroyed: before
+/// it is replaced it becomes "SaveWorld.dat.broken", and while that fails nothing is written. Earlier such
+/// files move on to "SaveWorld.dat.broken.1" and so on; the oldest `keptBrokenSaves` of them stay.
 namespace OrvantaTools::ECSGame::Serialization {
 
 inline constexpr int keptBrokenSaves = 9;

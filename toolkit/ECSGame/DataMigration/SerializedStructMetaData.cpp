@@ -30,7 +30,9 @@ void SerializedStructMetaData::Write(BinaryWriter& writer) const {
 
 void SerializedStructMetaData::Read(BinaryReader& reader) {
     fullName = reader.ReadString();
-    SerializationUtils::ReadList(fields, reader, [&] { return Field{reader.ReadString(), reader.ReadString()}; });
+    SerializationUtils::ReadList(fields, reader, [&] {
+        return Field{reader.ReadString(), reader.ReadString()};
+    });
 }
 
 std::string SerializedStructMetaData::GetFieldTypeFullName(std::string_view fieldName, bool) const {
@@ -40,7 +42,8 @@ std::string SerializedStructMetaData::GetFieldTypeFullName(std::string_view fiel
 
 std::string SerializedStructMetaData::ToString() const {
     const auto fieldText = [](const Field& field) { return field.typeFullName + " " + field.name; };
-    return fmt::format("{} (fields:{})", fullName, Utils::PrintCollection(fields, ", ", "NoItems", -1, fieldText));
+    return fmt::format("{} (fields:{})", fullName,
+                       Utils::PrintCollection(fields, ", ", "NoItems", -1, fieldText));
 }
 
 int SerializedStructMetaData::GetHashCode() const {

@@ -63,7 +63,8 @@ void UnversionedEntity::Write(BinaryWriter& writer, const SchemaIndex& meta) con
     };
     WriteEntries(components, meta.meta().components, writer, writeStruct);
     WriteEntries(buffers, meta.meta().buffers, writer, [&](const auto& elements, const auto& type) {
-        SerializationUtils::WriteList(elements, writer, [&](const FieldMap& each) { writeStruct(each, type); });
+        SerializationUtils::WriteList(elements, writer,
+                                      [&](const FieldMap& each) { writeStruct(each, type); });
     });
 }
 

@@ -11,13 +11,14 @@
 
 namespace OrvantaTools::ECSGame::DataMigration {
 
-/// Bounds what decoding may cost by the size of the file. The bytes alone do not: a struct without fields takes
-/// none, and every value gets a copy of its field's name.
+/// Bounds what decoding may cost by the size of the file. The bytes alone do not: a struct without fields
+/// takes none, and every value gets a copy of its field's name.
 class ReadBudget {
 public:
     explicit ReadBudget(std::size_t fileSize) : left_(fileSize * costPerByte) {}
 
-    /// Accounts for one value that is known by names of that length. Throws `FormatError` when nothing is left.
+    /// Accounts for one value that is known by names of that length. Throws `FormatError` when nothing is
+    /// left.
     void Spend(std::size_t nameLength);
 
 private:
@@ -37,7 +38,8 @@ public:
     NameMap<FieldMap> components;
     NameMap<std::vector<FieldMap>> buffers;
 
-    /// Both throw when the data lacks a field, holds a value of no kind, or is of a type that the schema lacks.
+    /// Both throw when the data lacks a field, holds a value of no kind, or is of a type that the schema
+    /// lacks.
     void Write(BinaryWriter& writer, const SchemaIndex& meta) const;
     static void WriteUnversioned(const FieldMap& value, const SerializedStructMetaData& valueMeta,
                                  BinaryWriter& writer, const SchemaIndex& meta);
@@ -51,10 +53,11 @@ public:
     bool HasComponent(std::string_view componentName) const;
     bool HasBuffer(std::string_view bufferName) const;
 
-    /// Lets `action` edit one field; false when there is no such field. Throws `InvalidCastError` when it is no
-    /// `T`.
+    /// Lets `action` edit one field; false when there is no such field. Throws `InvalidCastError` when it is
+    /// no `T`.
     template <class T>
-    bool Change(std::string_view componentFullName, std::string_view fieldName, std::invocable<T&> auto action) {
+    bool Change(std::string_view componentFullName, std::string_view fieldName,
+                std::invocable<T&> auto action) {
         FieldMap* component = components.Find(componentFullName);
         Value* field = component ? component->Find(fieldName) : nullptr;
         if (!field)

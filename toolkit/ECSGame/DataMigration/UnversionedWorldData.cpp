@@ -37,7 +37,8 @@ Bytes UnversionedWorldData::Encode() const {
 void UnversionedWorldData::Write(BinaryWriter& writer) const {
     meta.Write(writer);
     const SchemaIndex schema(meta);
-    SerializationUtils::WriteList(entities, writer, [&](const UnversionedEntity& e) { e.Write(writer, schema); });
+    SerializationUtils::WriteList(entities, writer,
+                                  [&](const UnversionedEntity& e) { e.Write(writer, schema); });
 }
 
 void UnversionedWorldData::Read(BinaryReader& reader) {

@@ -10,9 +10,9 @@
 
 namespace OrvantaTools::ECSGame::DataMigration {
 
-/// A save by names, apart from the running program's types. The file is the header and the schema, then the list
-/// of entities, so it always decodes by the schema that it carries. Reading trusts none of it: a malformed file
-/// throws `FormatError` or `EndOfStreamError`, in time and memory bounded by its size.
+/// A save by names, apart from the running program's types. The file is the header and the schema, then the
+/// list of entities, so it always decodes by the schema that it carries. Reading trusts none of it: a
+/// malformed file throws `FormatError` or `EndOfStreamError`, in time and memory bounded by its size.
 class UnversionedWorldData : public IBinarySerializable {
 public:
     /// A file's bytes, with a reader that stands behind the header.
@@ -34,7 +34,8 @@ public:
     void Write(BinaryWriter& writer) const override;
     void Read(BinaryReader& reader) override;
 
-    /// Replaces the file whole. When that fails the old one stays, the reason is logged and the result is false.
+    /// Replaces the file whole. When that fails the old one stays, the reason is logged and the result is
+    /// false.
     bool SaveVersionIndependant(const std::filesystem::path& path) const;
 
     // When the file cannot be opened or its two header numbers differ, these give nothing, null and

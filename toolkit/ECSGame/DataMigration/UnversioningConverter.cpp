@@ -169,7 +169,8 @@ std::string ToString(const FieldMap& unversioned, int indent) {
     const auto line = [&](const FieldMap::Entry& field) {
         return margin + field.first + ":" + ToString(field.second, indent + 1);
     };
-    return margin + "{\n" + Utils::PrintCollection(unversioned.entries, ",\n", "", -1, line) + "\n" + margin + "}";
+    return margin + "{\n" + Utils::PrintCollection(unversioned.entries, ",\n", "", -1, line) + "\n" + margin +
+           "}";
 }
 
 std::string ToString(const Value& unversioned, int indent) {

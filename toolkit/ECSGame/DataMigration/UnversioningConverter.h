@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-/// Turns the live entity world into its saved form and back. Types and fields are matched by name, so reordering
-/// them keeps saves readable, and so does adding a type. Renaming or moving a saved type, and adding, removing,
-/// renaming or retyping a field of one, makes every save that holds it unreadable.
+/// Turns the live entity world into its saved form and back. Types and fields are matched by name, so
+/// reordering them keeps saves readable, and so does adding a type. Renaming or moving a saved type, and
+/// adding, removing, renaming or retyping a field of one, makes every save that holds it unreadable.
 namespace OrvantaTools::ECSGame::DataMigration::UnversioningConverter {
 
 UnversionedWorldData VersionedToUnversioned();
@@ -19,9 +19,9 @@ Value FromVersionedToUnversioned(const Value& versionedValue);
 /// throws when a value cannot be converted. Either way, what was built so far stays in the world.
 bool UnversionedToVersioned(const UnversionedWorldData& unversionedWorld);
 
-/// A value of the program's type of that name; none when the saved one is of another primitive kind. An entity
-/// handle always becomes the null entity. Throws for an unknown type, an unknown name of an enumeration, a
-/// missing field or a value of the wrong shape.
+/// A value of the program's type of that name; none when the saved one is of another primitive kind. An
+/// entity handle always becomes the null entity. Throws for an unknown type, an unknown name of an
+/// enumeration, a missing field or a value of the wrong shape.
 Value UnversionedToVersioned(const Value& unversionedValue, std::string_view typeFullName);
 
 /// Rebuilds the table behind `GetType`. Every load begins with it.

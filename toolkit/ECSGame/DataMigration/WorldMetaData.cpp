@@ -149,7 +149,8 @@ std::string WorldMetaData::ToString() const {
     std::string text = fmt::format("metadata:\nversion {0}\n", version);
     ForEachList(*this, [&](const auto& list, const char* label) {
         const auto line = [](const auto& entry) { return "\t\t" + entry.ToString(); };
-        text += fmt::format("\t{} {}\n{}\n", list.size(), label, Utils::PrintCollection(list, "\n", "", -1, line));
+        text += fmt::format("\t{} {}\n{}\n", list.size(), label,
+                            Utils::PrintCollection(list, "\n", "", -1, line));
     });
     return text;
 }

@@ -11,8 +11,8 @@
 
 namespace OrvantaTools::ECSGame::DataMigration {
 
-/// The schema of a save: every type that a saved value can have. A type's position in its list is the index by
-/// which the file refers to it.
+/// The schema of a save: every type that a saved value can have. A type's position in its list is the index
+/// by which the file refers to it.
 class WorldMetaData : public IBinarySerializable {
 public:
     /// What `ReadVersion` gives for a header whose two numbers differ.

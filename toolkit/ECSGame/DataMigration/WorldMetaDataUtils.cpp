@@ -33,7 +33,8 @@ std::string ToText(Decimal value) {
 
 template <class T>
 PrimitiveKind KindOf(const char* name, void (BinaryWriter::*write)(T), T (BinaryReader::*read)()) {
-    return {&TypeOf<T>(), name, [write](BinaryWriter& writer, const Value& value) { (writer.*write)(value.As<T>()); },
+    return {&TypeOf<T>(), name,
+            [write](BinaryWriter& writer, const Value& value) { (writer.*write)(value.As<T>()); },
             [read](BinaryReader& reader) { return Value::Of((reader.*read)()); },
             [](const Value& value) { return ToText(value.As<T>()); }};
 }
@@ -196,8 +197,9 @@ bool IsCurrentMetaValid(std::string* sb) {
 bool TypeAllowed(const TypeDescriptor& type, std::string* sb) {
     if (FindPrimitiveKind(type))
         return true;
-    const bool reachable = Require(!type.isNested() || type.isPublic(), sb,
-                                   "type " + type.fullName + " is not public and nested, migration cant access it");
+    const bool reachable =
+        Require(!type.isNested() || type.isPublic(), sb,
+                "type " + type.fullName + " is not public and nested, migration cant access it");
     if (type.isEnum())
         return reachable;
     if (ReflectionUtils::IsStruct(type))
@@ -214,7 +216,9 @@ bool SerializedStructDataTypeAllowed(const TypeDescriptor& type, std::string* sb
     allowed &= Require(type.Is(TypeOf<IComponentData>()) || type.Is(TypeOf<IBufferElementData>()) ||
                            ReflectionUtils::HasAttribute<Serializable>(type),
                        sb, type.name + " must be a component, a buffer element or marked serializable");
-    const auto fieldAllowed = [sb](const FieldDescriptor* field) { return TypeAllowed(*field->storageType, sb); };
+    const auto fieldAllowed = [sb](const FieldDescriptor* field) {
+        return TypeAllowed(*field->storageType, sb);
+    };
     return std::ranges::all_of(GetFieldsToSerialize(type), fieldAllowed) && allowed;
 }
 

@@ -17,7 +17,9 @@ class LevelsView : public Locations::LocationsViewOf<TLocationView, Locations::C
     using Base = Locations::LocationsViewOf<TLocationView, Locations::ChangeLocationsWindow>;
 
 public:
-    Ref<WinnableLocationsController> controller() const { return Controller::Get<WinnableLocationsController>(); }
+    Ref<WinnableLocationsController> controller() const {
+        return Controller::Get<WinnableLocationsController>();
+    }
 
     static void Describe(TypeBuilder<LevelsView>& type) { type.template Base<Base>(); }
 
@@ -33,7 +35,8 @@ protected:
             WinLevelWindow::Show();
     }
 
-    /// The end of every level allows a change, and a game that leaves it to the end windows has no such window.
+    /// The end of every level allows a change, and a game that leaves it to the end windows has no such
+    /// window.
     void ShowChangeLocationWindow() override {
         if (UI::Windows::Get<Locations::ChangeLocationsWindow>({}, true))
             Base::ShowChangeLocationWindow();

@@ -36,8 +36,9 @@ void ChangeLocationIco::UpdateView() {
     if (currMultiplier)
         currMultiplier->setText(FactorText(locations->multiplier()));
     if (nextMultiplier)
-        nextMultiplier->setText(
-            locations->isMaxLocation() ? "" : FactorText(locations->GetMultiplier(locations->nextLocationInd())));
+        nextMultiplier->setText(locations->isMaxLocation()
+                                    ? ""
+                                    : FactorText(locations->GetMultiplier(locations->nextLocationInd())));
     if (changeLocationButton)
         changeLocationButton->setInteractable(canChange);
 }

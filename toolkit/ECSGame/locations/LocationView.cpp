@@ -14,8 +14,10 @@ void LocationView::Describe(TypeBuilder<LocationView>& type) {
 Ref<Component> LocationView::GetBalance(const TypeDescriptor& type) {
     if (!locationBalance) {
         decltype(locationBalance)::value_type found;
-        for (const auto settings : Utils::GetInterfacesInChildren<ILocationBalanceSettings>(transform(), true))
-            if (const TypeDescriptor& own = settings.As<Component>()->type(); !found.emplace(&own, settings).second)
+        for (const auto settings :
+             Utils::GetInterfacesInChildren<ILocationBalanceSettings>(transform(), true))
+            if (const TypeDescriptor& own = settings.As<Component>()->type();
+                !found.emplace(&own, settings).second)
                 throw ArgumentError(fmt::format("the location {} holds {} twice", name(), own.name));
         locationBalance = std::move(found);
     }

@@ -15,8 +15,8 @@ public:
     virtual std::string locationName() const { return name(); }
     virtual void OnLocationShown() {}
 
-    /// The location's settings component of exactly that class, if any. They are collected on first use, which
-    /// throws `ArgumentError` when two are of one class.
+    /// The location's settings component of exactly that class, if any. They are collected on first use,
+    /// which throws `ArgumentError` when two are of one class.
     Ref<Component> GetBalance(const TypeDescriptor& type);
     template <class T>
     Ref<T> GetBalance() {

@@ -111,11 +111,14 @@ void PlayerMoneyController::UpdateIncome() {
     }
 }
 
-void PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency) {
+void PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier,
+                                           CurrencyType currency) {
     const Ref<Locations::LocationsController> locations = Get<Locations::LocationsController>();
-    const double factor = incomeMultiplier() * additionalMultiplier / (locations ? locations->multiplier() : 1);
-    ECSUtils::CreateEntity(MoneySoaking{.currency = currency, .totalIncome = income, .bonus = factor > 1.001f},
-                           DurableProcess::Create(soakView()->explosionDuration));
+    const double factor =
+        incomeMultiplier() * additionalMultiplier / (locations ? locations->multiplier() : 1);
+    ECSUtils::CreateEntity(
+        MoneySoaking{.currency = currency, .totalIncome = income, .bonus = factor > 1.001f},
+        DurableProcess::Create(soakView()->explosionDuration));
 }
 
 bool PlayerMoneyController::shouldSoak() const {

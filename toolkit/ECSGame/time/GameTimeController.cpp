@@ -33,9 +33,8 @@ void Describe(TypeBuilder<OfflineType>& type) {
 }
 
 void GameTimeController::Describe(TypeBuilder<GameTimeController>& type) {
-    type.Base<Controller>()
-        .Implements<IOfflineTimeReceiver>()
-        .Attribute(UpdateAfter{&TypeOf<Player::Money::PlayerMoneyController>()});
+    type.Base<Controller>().Implements<IOfflineTimeReceiver>().Attribute(
+        UpdateAfter{&TypeOf<Player::Money::PlayerMoneyController>()});
 }
 
 Entity GameTimeController::e() const {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "toolkit/ECSGame/levels/windows/EndLevelWindow.h"
-#include "toolkit/ui/vendors/WatchAdButtonView.h"
+#include "toolkit/ui/vendors/AdViews.h"
 
 namespace OrvantaTools::ECSGame {
 

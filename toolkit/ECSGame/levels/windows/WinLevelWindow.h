@@ -5,7 +5,7 @@
 #include "toolkit/ECSGame/levels/GainedRewardView.h"
 #include "toolkit/ECSGame/levels/StarView.h"
 #include "toolkit/ECSGame/levels/windows/EndLevelWindow.h"
-#include "toolkit/ui/vendors/WatchAdButtonView.h"
+#include "toolkit/ui/vendors/AdViews.h"
 
 #include <string>
 #include <vector>
