@@ -33,15 +33,15 @@ void main() {
 
     // A face that is turned to the camera shows its colour as authored. Shade deepens a colour and cools it,
     // where plain darkening would make it muddy.
-    vec3 deep = color.rgb * (color.rgb * 0.3 + vec3(0.33, 0.31, 0.45));
+    vec3 deep = color.rgb * (color.rgb * 0.3 + vec3(0.31, 0.28, 0.42));
     float aside = 1.0 - smoothstep(0.3, 0.8, dot(n, toCamera));
-    vec3 face = mix(color.rgb, deep, aside * (0.5 - 0.35 * dot(n, toLight)));
+    vec3 face = mix(color.rgb, deep, aside * (0.55 - 0.35 * dot(n, toLight)));
     const vec3 flash = vec3(1.0, 0.98, 0.82);
     float fog = clamp(dot(fogPlane, world), 0.0, 1.0);
 
     lit = vec4(mix(mix(face, flash, look.x * 0.75), fogColor, fog), look.z * (1.0 - aside));
     shaded = mix(mix(deep, flash, look.x * 0.5), fogColor, fog);
-    light = vec2(dot(t, toLight), dot(cross(t, n), toLight)) * (1.0 - 0.6 * look.z) * (1.0 - 0.5 * aside);
+    light = vec2(dot(t, toLight), dot(cross(t, n), toLight)) * (1.0 - 0.7 * look.z) * (1.0 - 0.5 * aside);
     float band = (position.x - position.y + 1.0) / 0.7 + 1.0 - look.y * (2.0 / 0.7 + 2.0);
     point = vec4(facePoint, band, 1.0 - fog);
 #ifdef SWIRL
@@ -66,16 +66,16 @@ void main() {
     vec2 slope = (point.xy - clamp(point.xy, bevel - 1.0, 1.0 - bevel)) / bevel;
     float steep = dot(slope, slope);
     float groove = clamp(steep * 1.7 - 0.85, 0.0, 1.0);
-    float shine = dot(slope, light) * min(steep * 2.5, 1.0) * 0.75 + dot(point.xy, light) * 0.07;
+    float shine = dot(slope, light) * min(steep * 2.5, 1.0) * 0.95 + dot(point.xy, light) * 0.1;
 
     float rivet = clamp(2.6 - dot(point.xy, point.xy) * 50.0, 0.0, 1.0) * lit.w;
     shine += rivet * (point.x - point.y) * 2.2 - rivet * 0.5;
 
     vec3 color = lit.rgb + (1.0 - lit.rgb) * (max(shine, 0.0) * 0.8 * point.w);
-    color = mix(color, shaded, clamp(-shine, groove * 0.9, 1.0));
+    color = mix(color, shaded, clamp(-shine, groove * 0.8, 1.0));
 #ifdef SWIRL
     float phase = 3.0 * (atan(swirl.y, swirl.x + 1e-6) - swirl.z) + 22.0 * length(swirl.xy);
-    color += sin(phase + vec3(0.0, 1.2, 2.4)) * (0.13 * point.w);
+    color += sin(phase + vec3(0.0, 1.0, 2.0)) * (0.1 * point.w);
 #endif
 
     // The hint's band is white with amber edges: whatever the cube's colour, one of the two shows.
