@@ -16,7 +16,15 @@
 #include "toolkit/ECSGame/money/PlayerController.h"
 #include "toolkit/ECSGame/money/PlayerMoneyController.h"
 #include "toolkit/ECSGame/money/PlayerMoneyView.h"
+#include "toolkit/ECSGame/skins/SkinViewConfig.h"
+#include "toolkit/ECSGame/skins/SkinViews.h"
+#include "toolkit/ECSGame/skins/SkinWindows.h"
+#include "toolkit/ECSGame/time/AnimationStoryboard.h"
 #include "toolkit/ECSGame/time/DurableProcessSystem.h"
+#include "toolkit/ECSGame/tutorial/TutorialSettings.h"
+#include "toolkit/ECSGame/tutorial/TutorialViews.h"
+#include "toolkit/ECSGame/views/EntityView.h"
+#include "toolkit/ECSGame/views/OrientationView.h"
 
 namespace OrvantaTools::ECSGame {
 
@@ -25,6 +33,7 @@ void AddECSGameTypes(CodeModule& module) {
     using namespace Locations;
     using namespace Player;
     using namespace Player::Money;
+    using namespace Tutorial;
 
     module.Add<GameRoot, GameRunningType, Controller, ViewControllerBase, StringChar>();
     module.AddDefinitionOf<AbstractDurableProcessSystem<DurableProcess>>();
@@ -44,6 +53,13 @@ void AddECSGameTypes(CodeModule& module) {
     module.Add<ChangeLocationIco, ChangeLocationsWindow>();
 
     module.Add<DataVersion, MigrationSettings, NewVersionWindow, WhatsNewTemplate>();
+
+    module.Add<EntityView, AnimationStoryboard, Iso::Orientation, Iso::OrientationView>();
+    module.Add<SkinViewConfig, MoneySkinViewConfig, ProgressSkinViewConfig, MoneySkinsViewConfig,
+               ProgressSkinsViewConfig>();
+    module.Add<SkinItemView, SkinsTabView, MoneySkinTabView, ProgressSkinItemView, ProgressSkinTabView>();
+    module.Add<RewardProgressWindow, UnlockProgressSkinWindow>();
+    module.Add<Highlighter, TutorialButton, TutorialAssistantView, TutorialSettings>();
 }
 
 } // namespace OrvantaTools::ECSGame

@@ -64,6 +64,7 @@ public:
     /// Whether it still emits or has particles alive.
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     std::span<const Particle> particles() const { return particles_; }
+    std::span<Particle> particles() { return particles_; }
     /// Gives this start colour to the particles that are alive and to all later ones.
     void Recolor(Color color);
 
