@@ -4,6 +4,7 @@
 #include "toolkit/ECSGame/DataMigration/MigrationSettings.h"
 #include "toolkit/ECSGame/DataMigration/NewVersionWindow.h"
 #include "toolkit/ECSGame/ids/IdsController.h"
+#include "toolkit/ECSGame/ids/SerializableEntity.h"
 #include "toolkit/ECSGame/levels/CoreGameView.h"
 #include "toolkit/ECSGame/levels/LevelBasedController.h"
 #include "toolkit/ECSGame/levels/LevelBasedView.h"
@@ -37,7 +38,7 @@ void AddECSGameTypes(CodeModule& module) {
 
     module.Add<GameRoot, GameRunningType, Controller, ViewControllerBase, StringChar>();
     module.AddDefinitionOf<AbstractDurableProcessSystem<DurableProcess>>();
-    module.Add<DurableProcess, DurableProcessSystem, Id, Ids, IdsController>();
+    module.Add<DurableProcess, DurableProcessSystem, Id, Ids, IdsController, SerializableEntity>();
     module.Add<GameTimeData, OfflineType, GameTimeController>();
 
     module.Add<Level, LevelBasedController, WinnableLocationsController>();
