@@ -4,6 +4,7 @@
 
 namespace OrvantaTools::Sprites {
 
+using ECSGame::AnimationStoryboard;
 using ECSGame::DurableProcess;
 
 namespace {
@@ -25,6 +26,10 @@ DurableProcess CreateAnimProcess(const ShadowedPictures& sprites, float speed) {
     return CreateAnimProcess(Utils::CountOf(sprites), speed);
 }
 
+DurableProcess CreateAnimProcess(const AnimationStoryboard& storyboard, float speed) {
+    return CreateAnimProcess(storyboard.framesCount(), speed);
+}
+
 void ShowAnimProcess(const ImgAndShadow& target, const ShadowedPictures& sprites,
                      const DurableProcess& process, bool reverse) {
     if (!sprites.empty())
@@ -40,6 +45,20 @@ void ShowAnimProcess(Ref<SpriteRenderer> renderer, const Pictures& sprites, cons
                      bool reverse) {
     if (!sprites.empty())
         renderer->sprite = FrameOf(sprites, process, reverse);
+}
+
+int ShowAnimProcess(const ImgAndShadow& target, const ShadowedPictures& sprites,
+                    const DurableProcess& process, const AnimationStoryboard& storyboard, bool reverse) {
+    const int ind = storyboard.GetFrame(process.progress(), reverse);
+    target.Show(Utils::At(sprites, ind));
+    return ind;
+}
+
+int ShowAnimProcess(Ref<Image> image, const Pictures& sprites, const DurableProcess& process,
+                    const AnimationStoryboard& storyboard, bool reverse) {
+    const int ind = storyboard.GetFrame(process.progress(), reverse);
+    image->setSprite(Utils::At(sprites, ind));
+    return ind;
 }
 
 } // namespace OrvantaTools::Sprites

@@ -33,6 +33,16 @@ TEST_F(ProcessSprites, TheProgressPicksTheFrame) {
     EXPECT_EQ(image->sprite()->name(), "c");
 }
 
+TEST_F(ProcessSprites, AStoryboardChoosesAmongThePictures) {
+    AnimationStoryboard storyboard;
+    storyboard.items = {{.startFrame = 2, .endFrame = 4}};
+    const DurableProcess process = Sprites::CreateAnimProcess(storyboard);
+    EXPECT_FLOAT_EQ(process.duration, 0.1f);
+    EXPECT_EQ(Sprites::ShowAnimProcess(image, pictures, process, storyboard), 2);
+    EXPECT_EQ(image->sprite()->name(), "c");
+    EXPECT_THROW(Sprites::ShowAnimProcess(image, pictures, process, storyboard, true), OutOfRangeError);
+}
+
 } // namespace
 
 } // namespace OrvantaTools::ECSGame
