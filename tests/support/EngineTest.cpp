@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/render/Rendering.h"
+#include "engine/render/raster/Png.h"
 #include "engine/scene/RectTransform.h"
 
 #include <cxxabi.h>
@@ -86,6 +88,18 @@ void EngineTest::Swipe(Vector2 from, Vector2 to, int frames) {
 
 Vector2 EngineTest::CenterOf(Ref<GameObject> object) {
     return RectOf(object->transform())->worldRect().center();
+}
+
+Bitmap EngineTest::Screenshot() {
+    const bool wasDrawing = platform.display().graphics() != nullptr;
+    platform.display().setDrawing(true);
+    Bitmap picture = Rendering::ReadPicture();
+    platform.display().setDrawing(wasDrawing);
+    return picture;
+}
+
+void EngineTest::SaveScreenshot(const std::filesystem::path& pngFile) {
+    SavePng(Screenshot(), pngFile);
 }
 
 void EngineTest::WriteContent(const std::string& path, std::string_view text) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/scripted/ScriptedPlatform.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -46,6 +47,10 @@ protected:
     void Swipe(Vector2 from, Vector2 to, int frames = 10);
     /// The screen point in the middle of a UI object's rectangle.
     static Vector2 CenterOf(Ref<GameObject> object);
+
+    /// Draws the last frame with real GL.
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::filesystem::path& pngFile);
 
     /// Adds a content file, or hides the real one with that path.
     void WriteContent(const std::string& path, std::string_view text);
