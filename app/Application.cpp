@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/Game.h"
+#include "game/GameTypes.h"
 #include "toolkit/ECSGame/ECSGameTypes.h"
 #include "toolkit/foundation/FoundationTypes.h"
 #include "toolkit/ui/UITypes.h"
@@ -9,9 +10,11 @@
 namespace Marlox::Application {
 
 void AddTypes(CodeModule& module) {
+    AddMarloxTypes(module);
     AddFoundationTypes(module);
     AddUITypes(module);
     OrvantaTools::ECSGame::AddECSGameTypes(module);
+    AddBaseHCTypes(module);
 }
 
 CodeModule Module() {
