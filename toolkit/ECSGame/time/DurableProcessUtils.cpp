@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/time/DurableProcessUtils.h"
 
 #include "engine/core/Math.h"
+#include "toolkit/ECSGame/time/ProcessSprites.h"
 #include "toolkit/foundation/sequences/Sequence.h"
 
 #include <cmath>
@@ -20,6 +21,11 @@ DurableProcess DurableProcessUtils::SplitLoops(DurableProcess p, int loops) {
 DurableProcess DurableProcessUtils::SpeedUp(DurableProcess p, float speedMul) {
     p.setSpeed(p.speed() * speedMul);
     return p;
+}
+
+DurableProcess DurableProcessUtils::Join(const std::vector<int>& frameCounts) {
+    return Sprites::CreateAnimProcess(
+        SaturatingCast(std::accumulate(frameCounts.begin(), frameCounts.end(), 0.0)));
 }
 
 DurableProcess DurableProcessUtils::Split(DurableProcess p, int ind, const std::vector<int>& frameCounts) {

@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/time/ProcessSprites.h"
 
 #include "tests/support/EngineTest.h"
+#include "toolkit/ECSGame/time/DurableProcessUtils.h"
 
 namespace OrvantaTools::ECSGame {
 namespace {
@@ -22,6 +23,7 @@ TEST_F(ProcessSprites, TheSpeedOfAProcessLeavesItsDurationAlone) {
     const DurableProcess process = Sprites::CreateAnimProcess(15, 2);
     EXPECT_EQ(process.duration, 0.5f);
     EXPECT_EQ(process.speed(), 2);
+    EXPECT_EQ(DurableProcessUtils::Join({10, 5}).duration, 0.5f);
 }
 
 TEST_F(ProcessSprites, TheProgressPicksTheFrame) {
