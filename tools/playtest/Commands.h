@@ -12,5 +12,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 
 /// Adds the commands that know nothing of the game: time, fingers, keys and reading components.
 void AddBasicCommands(Commands& commands);
+/// Adds `shot` and `frames`, the only commands that need GL.
+void AddDrawingCommands(Commands& commands);
 
 } // namespace Playtest

@@ -13,6 +13,7 @@ namespace {
 Commands AllCommands() {
     Commands commands;
     AddBasicCommands(commands);
+    AddDrawingCommands(commands);
     return commands;
 }
 
