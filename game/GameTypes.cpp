@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/board/BoardTypes.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/MarloxCoreGameManager.h"
 #include "game/flow/MarloxCoreGameView.h"
@@ -19,6 +20,8 @@
 #include "game/flow/money/MarloxMoneyConfig.h"
 #include "game/flow/money/MarloxMoneyController.h"
 #include "game/flow/money/MarloxMoneyView.h"
+#include "game/look/CameraSwitch.h"
+#include "game/look/LookTypes.h"
 #include "game/look/MarloxGeneralConfig.h"
 #include "game/skins/BaseHCSkinController.h"
 #include "game/skins/BaseHCSkinViewConfig.h"
@@ -91,6 +94,8 @@ void AddMarloxTypes(CodeModule& module) {
     AddFlowTypes(module);
     AddSkinTypes(module);
     AddWindowTypes(module);
+    AddBoardTypes(module);
+    module.Add<CameraSwitch>();
 }
 
 } // namespace Marlox
@@ -108,6 +113,7 @@ void AddBaseHCTypes(CodeModule& module) {
     module.Add<BaseHCMainSDKManager, AdPlacement, AdBlockerHandler, BannerOffsetHandler, NoAdsView,
                LoadingIcon, BaseHCAnalyticsManager>();
     module.Add<BaseHCSubWindows, BaseHCLevelRewardView, BaseHCEffect, BaseHCEffectsList>();
+    AddLookTypes(module);
 }
 
 } // namespace BaseHC

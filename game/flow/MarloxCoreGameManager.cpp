@@ -2,13 +2,29 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/renderers/WorldText.h"
+#include "game/board/SoundManager.h"
+#include "game/board/VoxelCamera.h"
+#include "game/board/VoxelModel.h"
+#include "game/board/VoxelTutorial.h"
+#include "game/board/VoxelTutorialSimple.h"
 #include "game/flow/analytics/AnalyticsEvents.h"
 #include "game/flow/levels/MarloxLevelsController.h"
+#include "game/look/CameraSwitch.h"
 
 namespace Marlox {
 
+void MarloxCoreGameManager::OnStarted() {
+    if (showTutorial)
+        VoxelCamera::insatcne()->BeginShowTutorial();
+    if (voxelTutorial)
+        voxelTutorial->BeginTutorial();
+}
+
 void MarloxCoreGameManager::DoPlay() {
+    if (voxelTutorialSimple)
+        voxelTutorialSimple->BeginTutorial();
     LevelsController()->Play();
+    VoxelModel::instance()->BeginSwapModel();
     AnalyticsEvents::instance()->GameplayStarted.Raise(this);
     AnalyticsEvents::instance()->LevelStarted.Raise(this, LevelsController()->StartedLevelIndex());
 }
@@ -17,6 +33,7 @@ void MarloxCoreGameManager::DoWin() {
     TryStopTutorial();
     winMoney_ = LevelsController()->levelWinMoney();
     LevelsController()->DoWin();
+    SoundManager::instance()->PlaySound(SoundID::Win);
     AnalyticsEvents::instance()->LevelCompleted.Raise(this);
 }
 
@@ -27,7 +44,10 @@ void MarloxCoreGameManager::DoLose() {
     AnalyticsEvents::instance()->LevelFailed.Raise(this, "Died");
 }
 
-void MarloxCoreGameManager::TryStopTutorial() {}
+void MarloxCoreGameManager::TryStopTutorial() {
+    if (voxelTutorialSimple)
+        voxelTutorialSimple->StopTutorial();
+}
 
 void MarloxCoreGameManager::OnFrame() {
     if (Input::WasPressed(Key::W))
@@ -38,6 +58,9 @@ void MarloxCoreGameManager::OnFrame() {
 
 void MarloxCoreGameManager::Describe(TypeBuilder<MarloxCoreGameManager>& type) {
     type.Base<ComponentHasInstance>()
+        .Field("showTutorial", &MarloxCoreGameManager::showTutorial)
+        .Field("voxelTutorial", &MarloxCoreGameManager::voxelTutorial)
+        .Field("voxelTutorialSimple", &MarloxCoreGameManager::voxelTutorialSimple)
         .Field("wrongSideText", &MarloxCoreGameManager::wrongSideText)
         .Property("WinMoney", &MarloxCoreGameManager::WinMoney)
         .Property("MoveCount", &MarloxCoreGameManager::MoveCount);

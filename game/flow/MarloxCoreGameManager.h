@@ -9,10 +9,16 @@ class WorldText;
 
 namespace Marlox {
 
+class VoxelTutorial;
+class VoxelTutorialSimple;
+
 /// Starts, wins and loses a level: the one place where the board, the level controller, the sounds and the
 /// analytics meet. In every build, key W wins and key D goes to the next level.
 class MarloxCoreGameManager : public ComponentHasInstance<MarloxCoreGameManager> {
 public:
+    bool showTutorial = false;        ///< Whether the zoom hint is shown at the start.
+    Ref<VoxelTutorial> voxelTutorial; ///< May be unset, like the next.
+    Ref<VoxelTutorialSimple> voxelTutorialSimple;
     /// Shown by the board when the player presses a cube on the wrong side.
     Ref<WorldText> wrongSideText;
 
@@ -34,6 +40,9 @@ public:
     void TryStopTutorial();
 
     static void Describe(TypeBuilder<MarloxCoreGameManager>& type);
+
+protected:
+    void OnStarted() override;
 
 private:
     void OnFrame() override;

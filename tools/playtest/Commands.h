@@ -14,5 +14,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 void AddBasicCommands(Commands& commands);
 /// Adds `shot` and `frames`, the only commands that need GL.
 void AddDrawingCommands(Commands& commands);
+/// Adds the commands that play the board and report on the game.
+void AddGameCommands(Commands& commands);
 
 } // namespace Playtest

@@ -14,6 +14,7 @@ Commands AllCommands() {
     Commands commands;
     AddBasicCommands(commands);
     AddDrawingCommands(commands);
+    AddGameCommands(commands);
     return commands;
 }
 

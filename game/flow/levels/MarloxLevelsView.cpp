@@ -1,6 +1,9 @@
 #include "game/flow/levels/MarloxLevelsView.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/Resources.h"
+#include "game/board/LevelBuilder.h"
 #include "game/flow/MarloxRoot.h"
 #include "game/flow/levels/MarloxLevelsController.h"
 #include "toolkit/foundation/scene/SceneObjects.h"
@@ -14,6 +17,24 @@ Ref<MarloxLevelsController> MarloxLevelsView::LevelsController() {
     return MarloxRoot::instance()->levels;
 }
 
+void MarloxLevelsView::OnCreated() {
+    LevelsView::OnCreated();
+    if (locations.empty())
+        for (const std::string& name : Resources::List("levels", ".json"))
+            AddLevel(name);
+}
+
+void MarloxLevelsView::AddLevel(const std::string& name) {
+    try {
+        const LevelFile& file = files_.emplace_back("levels/" + name + ".json");
+        locations.push_back(
+            Resources::CreateTemplate(name + " " + file.name())->AddComponent<MarloxLevelView>());
+        locations.back()->_locationName = file.name();
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+    }
+}
+
 Ref<MarloxLevelView> MarloxLevelsView::ShowLocation() {
     Utils::DestroyChildrenImmediate(transform());
     shownLevelView_ = nullptr;
@@ -24,7 +45,11 @@ Ref<MarloxLevelView> MarloxLevelsView::ShowLocation() {
 }
 
 Ref<MarloxLevelView> MarloxLevelsView::GetTemplate(int locationInd) {
-    return Utils::At(locations, LevelsController()->GetTemplateInd(locationInd));
+    const int index = LevelsController()->GetTemplateInd(locationInd);
+    const Ref<MarloxLevelView> level = Utils::At(locations, index);
+    if (index < std::ssize(files_) && level->transform()->childCount() == 0)
+        BuildModel(files_[index], level->transform());
+    return level;
 }
 
 std::string MarloxLevelsView::GetLocationName(int offset) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/LevelFile.h"
 #include "game/flow/levels/IHCLevelsView.h"
 #include "toolkit/ECSGame/levels/LevelsView.h"
 
@@ -10,7 +11,9 @@ class MarloxLevelsController;
 /// The root of every level template.
 class MarloxLevelView : public LevelView {};
 
-/// Holds the level templates, in level order, and shows one of them as its only child.
+/// Holds the level templates, in level order, and shows one of them as its only child. Unless templates are
+/// authored, each file of content/levels gives one, whose cubes are built when it is first asked for. A
+/// malformed file is logged as an error and left out.
 class MarloxLevelsView : public LevelsView<MarloxLevelView>, public IHCLevelsView {
 public:
     static Ref<MarloxLevelsView> instance() { return LevelsView::instance().As<MarloxLevelsView>(); }
@@ -32,11 +35,15 @@ public:
     static void Describe(TypeBuilder<MarloxLevelsView>& type);
 
 protected:
+    void OnCreated() override;
     // The screen flow decides when a level or a window is shown.
     void OnFrame() override {}
     void ShowChangeLocationWindow() override {}
 
 private:
+    void AddLevel(const std::string& name);
+
+    std::vector<LevelFile> files_;
     Ref<MarloxLevelView> shownLevelView_;
 };
 
