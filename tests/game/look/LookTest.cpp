@@ -11,6 +11,7 @@ namespace Marlox {
 namespace {
 
 using namespace BaseHC::ThemeSet;
+using BaseHC::ThemeSet::ThemeSet;
 using Look = Board;
 
 TEST_F(Look, SettersFollowTheThemeAndSkipAnIndexThatTheyLack) {
