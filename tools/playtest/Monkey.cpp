@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/controls/Control.h"
 #include "tools/playtest/BoardPlay.h"
 #include "tools/playtest/Targets.h"
@@ -21,11 +22,13 @@ public:
         : driver_(driver), random_(driver.platform().seed * 1'000'003 + Time::frameCount()) {}
 
     void Act() {
+        // Mostly controls while a window covers the board, so that the monkey does not idle there.
+        const bool covered = static_cast<bool>(Canvases::FrontmostAt(Vector2(Screen::size()) / 2.f));
         const int choice = Below(20);
-        if (choice < 4)
-            driver_.Tap(AnyPoint());
-        else if (choice < 7)
+        if (Below(covered ? 2 : 40) == 0)
             TapAControl();
+        else if (choice < 4)
+            driver_.Tap(AnyPoint());
         else if (choice < 14)
             Drag(1);
         else if (choice < 16)
@@ -39,7 +42,11 @@ private:
     Vector2 AnyPoint() { return Vector2{Below(Screen::width()), Below(Screen::height())}; }
 
     void TapAControl() {
-        const std::vector<Ref<Control>> controls = Scenes::FindAll<Control>();
+        std::vector<Ref<Control>> controls = Scenes::FindAll<Control>();
+        std::erase_if(controls, [](Ref<Control> control) {
+            const Ref<GameObject> hit = Canvases::FrontmostAt(ScreenPointOf(control->gameObject()));
+            return !hit || !hit->transform()->IsChildOf(control->transform());
+        });
         if (!controls.empty())
             driver_.Tap(ScreenPointOf(controls[Below(static_cast<int>(controls.size()))]->gameObject()));
     }

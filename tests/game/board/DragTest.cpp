@@ -141,7 +141,7 @@ TEST_F(Board, WildTouchesLeaveEveryCubeOnItsOwnCell) {
              R"("fixed": [[1, 1], [3, 2]], "swaps": [[0, 0, 4, 4]])");
         config()->swapWhenTouchUp = onRelease;
         Playtest::Monkey(*driver, 300);
-        EXPECT_GT(MarloxCoreGameManager::instance()->MoveCount(), 3);
+        EXPECT_GT(MarloxCoreGameManager::instance()->MoveCount(), 10);
     }
 }
 

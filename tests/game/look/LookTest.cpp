@@ -1,8 +1,6 @@
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/Scenes.h"
 #include "game/look/CameraSelector.h"
 #include "game/look/CameraSwitch.h"
-#include "game/look/DefaultThemeSetters.h"
 #include "game/look/ListThemeSetters.h"
 #include "game/look/ThemeSet.h"
 #include "tests/game/board/BoardTest.h"
@@ -20,14 +18,15 @@ TEST_F(Look, SettersFollowTheThemeAndSkipAnIndexThatTheyLack) {
     ASSERT_GE(themes->SetsCount(), 4);
     EXPECT_EQ(RenderSettings::current().skybox, themes->Themes()[ThemeSet::activeSet()]->skybox);
 
-    const Ref<FogColorThemeSetter> fog = GameObject::Create("Fog")->AddComponent<FogColorThemeSetter>();
-    fog->colors = {Color::red, Color::green};
+    const Ref<GameObject> object = GameObject::Create("Spare");
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    object->AddComponent<CameraThemeSetter>()->colors = {Color::red, Color::green};
     driver->Frame();
     for (const int index : {1, 3, 99, -1})
         ThemeSet::ThemeSetChanged().Raise(index);
     EXPECT_EQ(ThemeSet::activeSet(), -1);
     EXPECT_EQ(RenderSettings::current().skybox, themes->Themes()[3]->skybox);
-    EXPECT_EQ(RenderSettings::current().fogColor, Color::green);
+    EXPECT_EQ(camera->backgroundColor, Color::green);
 }
 
 TEST_F(Look, EveryVirtualCameraShowsThePictureFromAnotherPlace) {
