@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/flow/MarloxRateAppController.h"
 #include "game/skins/shop/MarloxSkinsWindow.h"
@@ -70,6 +72,16 @@ TEST_F(GameWindows, AStandInPassesItsPressToThePlayButton) {
     platform.input().FingerDown(0, CenterOf(area));
     Frames();
     EXPECT_TRUE(levels()->isPlaying());
+}
+
+TEST_F(GameWindows, NothingOnTheScreenMovesWhileThePlayerThinks) {
+    StartPlay();
+    MarloxCoreGameManager::instance()->TryStopTutorial();
+    Pass(3);
+    const OverlayList before = Rendering::drawList().overlay;
+    Pass(0.7);
+    EXPECT_FALSE(before.quads.empty());
+    EXPECT_TRUE(Rendering::drawList().overlay == before);
 }
 
 TEST_F(GameWindows, TheSettingsPauseTheGameHoweverTheyAreHidden) {
