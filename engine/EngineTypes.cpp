@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,7 +31,7 @@ CodeModule EngineTypes() {
     module.Add<Renderer, MeshRenderer, SpriteRenderer, RibbonRenderer, LineRenderer, TrailRenderer, WorldText,
                ParticleSystem>();
     AddWidgetTypes(module);
-    module.Add<Animator>();
+    module.Add<Animation, Animator>();
     return module;
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/ui/effects/InfoNotification.h"
 #include "toolkit/ui/input/Joystick.h"
 #include "toolkit/ui/input/UI.h"
+#include "toolkit/ui/input/UIUnderPos.h"
 #include "toolkit/ui/layout/DisablableLayoutElement.h"
 #include "toolkit/ui/layout/FillParentRect.h"
 #include "toolkit/ui/layout/NestedLayoutsUpdater.h"
@@ -34,6 +35,7 @@
 #include "toolkit/ui/tweens/TweenShake.h"
 #include "toolkit/ui/vendors/PurchasableProductView.h"
 #include "toolkit/ui/widgets/ButtonScale.h"
+#include "toolkit/ui/widgets/MultiplierButtonView.h"
 #include "toolkit/ui/widgets/OVTButton.h"
 #include "toolkit/ui/widgets/RadioButtons.h"
 #include "toolkit/ui/widgets/TabView.h"
@@ -60,12 +62,12 @@ void AddUITypes(CodeModule& module) {
     module.Add<GDPRWindow, GDPRWindowPrefabSettings, GDPRSettings, GDPRView>();
     module.Add<RateAppButton, DoYouLikeOurGameWindow, MessageToDevelopersWindow, DoYouLikeOurGameSettings,
                MessageToDevelopersSettings, RateAppAdvancedSettings>();
-    module.Add<ToggleView, TabView, OVTButton, ButtonScale, RadioButtons>();
+    module.Add<ToggleView, TabView, OVTButton, ButtonScale, RadioButtons, MultiplierButtonView>();
     module.Add<PurchasableProductView>();
     module.Add<FillParentRect, FillParentRectAlways, ScreenMargins, ScreenSettings, SafeRect, NotchRect,
                TopShiftForNotch, DisablableLayoutElement, NestedLayoutsUpdater, OrientationFromRect,
                ScaleDownToFitInParent>();
-    module.Add<Joystick, OrvantaTools::UI::UI>();
+    module.Add<Joystick, OrvantaTools::UI::UI, UIUnderPos>();
     module.Add<TweenInTime, TweenColor, TweenRotation, TweenScale, TransformRotation, TweenShake>();
     module.Add<FadeText, InfoNotificationView, InfoNotificationSettings>();
     AddServiceTypes(module);
