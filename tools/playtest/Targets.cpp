@@ -2,6 +2,7 @@
 
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
@@ -68,7 +69,11 @@ Ref<GameObject> FindActive(const std::string& target) {
 Vector2 ScreenPointOf(Ref<GameObject> object) {
     if (const Ref<RectTransform> rect = RectOf(object->transform()))
         return rect->worldRect().center();
-    throw CommandError(fmt::format("\"{}\" has no place on the screen", object->name()));
+    const Ref<Camera> camera = Camera::main();
+    const Vector3 point = camera ? camera->WorldToScreenPoint(object->transform()->position()) : Vector3();
+    if (!(point.z > 0))
+        throw CommandError(fmt::format("\"{}\" is not in front of a camera", object->name()));
+    return point;
 }
 
 Json ReadMember(const std::string& classAndMember) {

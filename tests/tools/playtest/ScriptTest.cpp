@@ -51,6 +51,7 @@ class Script : public testing::Test {
 protected:
     Script() {
         Disk().Write(content.path() / "scenes/LoadingScene.json", R"({"objects": [
+            {"position": [0, 0, -10], "components": {"Camera": {}}},
             {"name": "Host", "components": {"Witness": {"door": "/Red door"}}},
             {"name": "Red door", "active": false, "rect": {"position": [30, 40], "size": [10, 10]}}]})");
     }
@@ -80,6 +81,7 @@ TEST_F(Script, ActsThroughInputAndQuitsAsOnAPhone) {
         move 0 3 4
         up 0
         tap 5.5 6
+        tap Witness
         type two words
         background 100
         wait 3
@@ -87,7 +89,7 @@ TEST_F(Script, ActsThroughInputAndQuitsAsOnAPhone) {
         get Witness.seen)"))
         << errors.str();
     EXPECT_EQ(out.str(), "2\n\"Red door\"\n105\n"
-                         R"(["1 at 30,40","0 at 3,4","0 at 5.5,6","two words","away","back"])"
+                         R"(["1 at 30,40","0 at 3,4","0 at 5.5,6","0 at 270,480","two words","away","back"])"
                          "\n");
     EXPECT_EQ(Disk().Read(data.path() / "last"), "away");
 }
