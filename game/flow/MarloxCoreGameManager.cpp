@@ -10,10 +10,12 @@
 #include "game/flow/analytics/AnalyticsEvents.h"
 #include "game/flow/levels/MarloxLevelsController.h"
 #include "game/look/CameraSwitch.h"
+#include "toolkit/ui/input/TouchesManager.h"
 
 namespace Marlox {
 
 void MarloxCoreGameManager::OnStarted() {
+    TouchesManager::instance()->worldCamera = CameraSwitch::instance()->Camera();
     if (showTutorial)
         VoxelCamera::insatcne()->BeginShowTutorial();
     if (voxelTutorial)

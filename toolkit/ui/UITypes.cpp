@@ -3,9 +3,17 @@
 #include "toolkit/ui/ServiceTypes.h"
 #include "toolkit/ui/consent/GDPRSettings.h"
 #include "toolkit/ui/consent/GDPRView.h"
+#include "toolkit/ui/effects/AnimatedEffect.h"
 #include "toolkit/ui/effects/FadeText.h"
 #include "toolkit/ui/effects/InfoNotification.h"
+#include "toolkit/ui/effects/Outlinable.h"
+#include "toolkit/ui/effects/OutlinableSettings.h"
+#include "toolkit/ui/effects/VFXPool.h"
+#include "toolkit/ui/effects/VFXView.h"
 #include "toolkit/ui/input/Joystick.h"
+#include "toolkit/ui/input/TouchView.h"
+#include "toolkit/ui/input/TouchesManager.h"
+#include "toolkit/ui/input/TouchesView.h"
 #include "toolkit/ui/input/UI.h"
 #include "toolkit/ui/input/UIUnderPos.h"
 #include "toolkit/ui/layout/DisablableLayoutElement.h"
@@ -67,9 +75,11 @@ void AddUITypes(CodeModule& module) {
     module.Add<FillParentRect, FillParentRectAlways, ScreenMargins, ScreenSettings, SafeRect, NotchRect,
                TopShiftForNotch, DisablableLayoutElement, NestedLayoutsUpdater, OrientationFromRect,
                ScaleDownToFitInParent>();
-    module.Add<Joystick, OrvantaTools::UI::UI, UIUnderPos>();
+    module.Add<TouchesManager, TouchesView, TouchView, TouchSettings, Joystick, OrvantaTools::UI::UI,
+               UIUnderPos>();
     module.Add<TweenInTime, TweenColor, TweenRotation, TweenScale, TransformRotation, TweenShake>();
-    module.Add<FadeText, InfoNotificationView, InfoNotificationSettings>();
+    module.Add<VFXPool, VFXView, Outlinable, OutlinableSettings, AnimatedEffect, FadeText,
+               InfoNotificationView, InfoNotificationSettings>();
     AddServiceTypes(module);
 }
 

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -52,8 +53,10 @@ protected:
     Script() {
         Disk().Write(content.path() / "scenes/LoadingScene.json", R"({"objects": [
             {"position": [0, 0, -10], "components": {"Camera": {}}},
-            {"name": "Host", "components": {"Witness": {"door": "/Red door"}}},
-            {"name": "Red door", "active": false, "rect": {"position": [30, 40], "size": [10, 10]}}]})");
+            {"name": "Host", "components": {"Witness": {"door": "/Screen/Red door"}}},
+            {"name": "Screen", "rect": {}, "components": {"Canvas": {}}, "children": [
+                {"name": "Red door", "active": false, "components": {"Image": {}},
+                 "rect": {"anchor": [0, 0], "position": [25, 35], "size": [10, 10]}}]}]})");
     }
 
     bool Run(const std::string& text) {
@@ -114,6 +117,19 @@ TEST_F(Script, AFailingCommandEndsItWithTheLineAndTheReason) {
         EXPECT_THAT(errors.str(), testing::AllOf(HasSubstr("line 2: " + line), HasSubstr(reason)));
         EXPECT_EQ(out.str(), "");
     }
+}
+
+TEST_F(Script, DrawsOnDemandAndOnlyWhatHasChanged) {
+    const std::filesystem::path picture = data.path() / "a shot.png";
+    ASSERT_TRUE(Run(fmt::format("frames 2\nshot {}\nwait 1.9\nframes 10", picture.string()))) << errors.str();
+    EXPECT_THAT(Disk().Read(picture), testing::StartsWith("\x89PNG"));
+
+    std::istringstream lines(out.str());
+    nlohmann::json still, whileTheDoorOpens;
+    lines >> still >> whileTheDoorOpens;
+    EXPECT_EQ(still["drawCalls"], 0);
+    EXPECT_GT(whileTheDoorOpens["drawCalls"], 0);
+    EXPECT_GT(whileTheDoorOpens["frameMs"], whileTheDoorOpens["logicMs"]);
 }
 
 TEST_F(Script, ALoggedErrorOrBrokenContentFailsIt) {

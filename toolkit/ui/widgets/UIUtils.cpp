@@ -6,6 +6,10 @@ Ref<Canvas> GetRootCanvas(Ref<Transform> transform) {
     return transform->GetComponentInParent<Canvas>()->rootCanvas();
 }
 
+Ref<Camera> GetUICamera(Ref<Transform>) {
+    return Camera::main();
+}
+
 float GetAlpha(Ref<Graphic> graphic) {
     return graphic->color().a;
 }

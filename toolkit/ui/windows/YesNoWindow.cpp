@@ -1,13 +1,13 @@
 #include "toolkit/ui/windows/YesNoWindow.h"
 
 #include "engine/core/Waits.h"
+#include "toolkit/foundation/scene/Labels.h"
 
 namespace OrvantaTools::UI {
 
 Task<bool> YesNoWindow::Show(std::string question, Ref<YesNoWindow> prefab) {
     const Ref<YesNoWindow> window = Windows::Get(prefab);
-    if (window->question)
-        window->question->setText(question);
+    Utils::SetTextSafe(window->question, question);
     window->yes = false;
     window->setShown(true);
     co_await Until([window] { return !window || !window->shown(); });
