@@ -2,6 +2,7 @@
 #include "bench/Bench.h"
 #include "engine/render/Rendering.h"
 #include "game/board/VoxelModel.h"
+#include "game/flow/MarloxRoot.h"
 #include "game/flow/levels/MarloxLevelsView.h"
 #include "game/windows/MarloxWindows.h"
 #include "tools/playtest/BoardPlay.h"
@@ -87,6 +88,15 @@ void Shuffle(benchmark::State& state) {
 }
 BENCHMARK(Shuffle)->Arg(32)->Iterations(420)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMicrosecond);
+
+/// One step of the world root with nothing to do.
+void IdleRootStep(benchmark::State& state) {
+    GameRun run;
+    const AllocationMeter meter(state);
+    for (auto _ : state)
+        MarloxRoot::instance()->UpdateManual(1e-6f);
+}
+BENCHMARK(IdleRootStep)->Unit(benchmark::kMicrosecond);
 
 /// A frame of play between a move and the next hint.
 void StillBoard(benchmark::State& state) {
