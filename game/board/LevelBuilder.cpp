@@ -11,7 +11,7 @@ namespace Marlox {
 namespace {
 
 /// The part of the world that the camera shows between the screen's upper and lower controls.
-const Vector2 stageSize(8.1f, 9.8f);
+const Vector2 stageSize(7.7f, 9.6f);
 constexpr float largestScale = 1.3f;
 /// How far the symmetry line reaches beyond the picture, in cells.
 constexpr float lineOverhang = 0.6f;

@@ -23,8 +23,8 @@ play() {
     rest() { sleep "$(awk "BEGIN { print $1 * $pace }")"; }
 
     rest 8 && point 270 760 click 1
-    rest 10 && point 209 437 mousedown 1 sleep "$pace"
-    point 343 438 sleep "$pace" && point 333 307 sleep "$pace" mouseup 1
+    rest 10 && point 212 439 mousedown 1 sleep "$pace"
+    point 340 440 sleep "$pace" && point 329 315 sleep "$pace" mouseup 1
     rest 18 && point 270 768 click 1
     rest 16 && kill -TERM $game && wait $game
     ! grep -E '^(Error|Assert|Exception)' "$XDG_DATA_HOME/log" || exit 1
