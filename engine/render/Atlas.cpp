@@ -3,7 +3,6 @@
 #include "engine/core/PerRun.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <utility>
 
@@ -11,8 +10,13 @@ namespace Engine {
 namespace {
 constexpr float lowestQuality = 1.f / 16;
 constexpr int shelfHeightStep = 8;
+constexpr int growthStep = 128;
 
 PerRun<Atlas> atlas;
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 } // namespace
 
 Atlas& Atlas::current() {
@@ -58,6 +62,8 @@ Atlas::Rows Atlas::TakeChangedRows() {
 }
 
 void Atlas::Clear() {
+    // Costs nothing until it is used, and growing then neither copies nor leaves holes in the heap.
+    bitmap_.texels.reserve(std::size_t{width} * maximumHeight);
     shelves_.clear();
     ++generation_;
     overflowed_ = false;
@@ -66,7 +72,7 @@ void Atlas::Clear() {
 }
 
 std::optional<Vector2Int> Atlas::Reserve(Vector2Int size) {
-    const int height = (size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
+    const int height = RoundUp(size.y, shelfHeightStep);
     const auto waste = [&](const Shelf& shelf) {
         const bool fits = shelf.height >= height && shelf.usedWidth + size.x <= width;
         return fits ? shelf.height - height : std::numeric_limits<int>::max();
@@ -76,7 +82,7 @@ std::optional<Vector2Int> Atlas::Reserve(Vector2Int size) {
         if (size.x > width || usedHeight() + height > maximumHeight)
             return std::nullopt;
         shelf = shelves_.insert(shelves_.end(), {usedHeight(), height});
-        bitmap_.size.y = std::max<int>(bitmap_.size.y, std::bit_ceil<unsigned>(usedHeight()));
+        bitmap_.size.y = std::max<int>(bitmap_.size.y, RoundUp(usedHeight(), growthStep));
         bitmap_.texels.resize(static_cast<std::size_t>(width) * bitmap_.size.y);
     }
     return Vector2Int(std::exchange(shelf->usedWidth, shelf->usedWidth + size.x), shelf->bottom);

@@ -20,7 +20,7 @@ struct AtlasQuad {
 /// only while `generation` stays the same.
 class Atlas {
 public:
-    static constexpr int width = 2048;
+    static constexpr int width = 1280;
     static constexpr int maximumHeight = 4096;
     /// A place that is always opaque white.
     static constexpr Rect white{1.5f, 1.5f, 0, 0};

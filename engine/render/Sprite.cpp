@@ -49,7 +49,7 @@ std::optional<Rect> Sprite::Texels(float pixelsPerUnit) {
         placesByLength_.clear();
 
     const float longSide = std::max(size_.x, size_.y);
-    const int wanted = RasterLength(longSide * pixelsPerUnit);
+    const int wanted = RasterLength(std::min(longSide * pixelsPerUnit, mostTexels_));
     const int length = RasterLength(static_cast<float>(wanted) * atlas.quality());
     const auto [entry, isNew] = placesByLength_.try_emplace(length);
     if (isNew) {
@@ -73,6 +73,7 @@ bool Sprite::Load(Asset& asset) {
     if (size.x <= 0 || size.y <= 0)
         throw ContentError(fmt::format("{}: expected an svg element with a width and a height", file));
     sprite.size_ = size;
+    ReadAttribute(*svg, "data-texels", sprite.mostTexels_);
     sprite.border_ = ReadMargins(*svg, "data-border");
     sprite.overhang_ = ReadMargins(*svg, "data-overhang");
     sprite.svg_ = std::move(*svg);

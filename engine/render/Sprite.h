@@ -3,6 +3,7 @@
 #include "engine/render/Margins.h"
 #include "engine/scene/Asset.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,7 +12,8 @@ namespace Engine {
 
 /// A vector picture: content/art/NAME.svg, named like "icons/close". It is rasterised into the atlas when it
 /// is first drawn, at the size it is drawn. Its root element gives its `width` and `height` in units, and may
-/// give `data-border` and `data-overhang`, each as "left bottom right top".
+/// give `data-border` and `data-overhang`, each as "left bottom right top". A soft picture
+/// that is shown large spares time and memory with `data-texels`, the most that its longer side needs.
 class Sprite : public Asset {
 public:
     Vector2 size() const { return size_; }
@@ -34,6 +36,7 @@ private:
 
     std::string svg_;
     Vector2 size_{1};
+    float mostTexels_ = std::numeric_limits<float>::infinity();
     Margins border_;
     Margins overhang_;
     std::map<int, std::optional<Rect>> placesByLength_;

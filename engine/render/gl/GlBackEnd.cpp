@@ -49,8 +49,7 @@ PixelArea AreaOfShapes(const WorldList& list, Vector2Int size) {
 
 } // namespace
 
-GlBackEnd::Targets::Targets(Vector2Int size)
-    : backdrop(size), samples(size, GlTarget::Kind::MultisampledWithDepth), world(size), picture(size) {}
+GlBackEnd::Targets::Targets(Vector2Int size) : backdrop(size), world(size), picture(size) {}
 
 FrameStats GlBackEnd::Draw(const DrawList& list) {
     const bool newScreen = list.screen != shown_.screen;
@@ -93,7 +92,9 @@ void GlBackEnd::DrawWorld(const WorldList& list, bool newBackdrop) {
     if (area.empty())
         return;
 
-    targets_->samples.Bind();
+    if (!targets_->samples)
+        targets_->samples.emplace(size, GlTarget::Kind::MultisampledWithDepth);
+    targets_->samples->Bind();
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -111,7 +112,7 @@ void GlBackEnd::DrawWorld(const WorldList& list, bool newBackdrop) {
         Count(list.triangles.size() / 3);
     }
     glDisable(GL_SCISSOR_TEST);
-    targets_->samples.CopyTo(targets_->world, area);
+    targets_->samples->CopyTo(targets_->world, area);
 }
 
 void GlBackEnd::Count(std::size_t triangles) {

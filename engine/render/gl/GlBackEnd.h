@@ -30,7 +30,9 @@ private:
     struct Targets {
         explicit Targets(Vector2Int size);
 
-        GlTarget backdrop, samples, world, picture;
+        GlTarget backdrop, world, picture;
+        /// By far the largest, so it is made on first use and the loading screen need not wait for it.
+        std::optional<GlTarget> samples;
     };
 
     void DrawWorld(const WorldList& list, bool newBackdrop);
