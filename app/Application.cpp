@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/GameTypes.h"
 #include "toolkit/ECSGame/ECSGameTypes.h"
+#include "toolkit/debug/DebugTypes.h"
 #include "toolkit/foundation/FoundationTypes.h"
 #include "toolkit/ui/UITypes.h"
 
@@ -14,6 +15,7 @@ void AddTypes(CodeModule& module) {
     AddFoundationTypes(module);
     AddUITypes(module);
     OrvantaTools::ECSGame::AddECSGameTypes(module);
+    AddDebugTypes(module);
     AddBaseHCTypes(module);
 }
 

@@ -16,3 +16,8 @@ using namespace OrvantaTools::ECSGame;
 namespace Marlox {
 using namespace BaseHC;
 }
+
+/// Small components that any hyper-casual game may use.
+namespace HcUtils {
+using namespace OrvantaTools;
+}

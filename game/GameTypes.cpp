@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "game/board/BoardTypes.h"
+#include "game/debug/MarloxDebugPanelTab.h"
+#include "game/debug/ThemesDebugPanelTab.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/MarloxCoreGameManager.h"
 #include "game/flow/MarloxCoreGameView.h"
@@ -33,6 +35,7 @@
 #include "game/skins/shop/MarloxSkinsWindow.h"
 #include "game/skins/shop/SkinTabContents.h"
 #include "game/skins/shop/StoreTab.h"
+#include "game/spare/SpareTypes.h"
 #include "game/windows/BaseHCLevelRewardView.h"
 #include "game/windows/CoreDebugButtons.h"
 #include "game/windows/CoreGameStub.h"
@@ -95,7 +98,8 @@ void AddMarloxTypes(CodeModule& module) {
     AddSkinTypes(module);
     AddWindowTypes(module);
     AddBoardTypes(module);
-    module.Add<CameraSwitch>();
+    module.Add<CameraSwitch, MarloxDebugPanelTab>();
+    AddSpareTypes(module);
 }
 
 } // namespace Marlox
@@ -114,6 +118,7 @@ void AddBaseHCTypes(CodeModule& module) {
                LoadingIcon, BaseHCAnalyticsManager>();
     module.Add<BaseHCSubWindows, BaseHCLevelRewardView, BaseHCEffect, BaseHCEffectsList>();
     AddLookTypes(module);
+    module.Add<ThemesDebugPanelTab>();
 }
 
 } // namespace BaseHC

@@ -60,7 +60,8 @@ TypeDescriptor& Detail::NewType(const std::type_info& cppType) {
     type.cppType = &cppType;
     type.fullName = DottedName(cppType);
     type.name = type.fullName.substr(type.fullName.rfind('.') + 1);
-    if (type.name.size() > 2 && type.name[0] == 'I' &&
+    // "IAP" begins the names of the classes for in-app purchases.
+    if (type.name.size() > 2 && type.name[0] == 'I' && !type.name.starts_with("IAP") &&
         std::isupper(static_cast<unsigned char>(type.name[1]))) {
         type.kind = TypeKind::Interface;
         type.isAbstract = true;

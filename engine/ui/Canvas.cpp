@@ -4,10 +4,17 @@
 #include "engine/ui/Canvases.h"
 
 namespace Engine {
+namespace {
+
+float ScaleToFit(Vector2 screen) {
+    const Vector2 scales = screen / Canvas::referenceSize;
+    return std::min(scales.x, scales.y);
+}
+
+} // namespace
 
 float Canvas::scaleFactor() {
-    const Vector2 scales = Vector2(Screen::size()) / referenceSize;
-    return std::min(scales.x, scales.y);
+    return ScaleToFit(Screen::size());
 }
 
 Rect Canvas::pixelRect() const {
@@ -24,9 +31,11 @@ void Canvas::FitScreen() {
     if (!rect || !isRootCanvas())
         return;
     const Vector2 screen = Screen::size();
+    const float scale =
+        fitsEitherWay ? std::max(scaleFactor(), ScaleToFit({screen.y, screen.x})) : scaleFactor();
     rect->setPivot(Vector2(0.5f));
-    rect->SetSize(screen / scaleFactor());
-    rect->setLocalScale(Vector3(scaleFactor()));
+    rect->SetSize(screen / scale);
+    rect->setLocalScale(Vector3(scale));
     rect->setPosition({screen * 0.5f, 0});
 }
 
@@ -45,7 +54,9 @@ Ref<Canvas> Canvas::canvasAbove() const {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
+    type.Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("fitsEitherWay", &Canvas::fitsEitherWay);
 }
 
 Vector2 ScreenToLocal(Ref<Transform> transform, Vector2 screenPoint) {

@@ -15,8 +15,11 @@ public:
     int sortingOrder = 0;
     /// Takes a canvas inside another out of the hierarchy's order and clipping, to its own `sortingOrder`.
     bool overrideSorting = false;
+    /// Lets a root canvas fit `referenceSize` on its side into a landscape screen, for content that is
+    /// turned.
+    bool fitsEitherWay = false;
 
-    /// Screen pixels to a unit of any canvas.
+    /// Screen pixels to a unit of an upright canvas.
     static float scaleFactor();
     Rect pixelRect() const;
 

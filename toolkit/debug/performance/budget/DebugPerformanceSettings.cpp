@@ -1,0 +1,37 @@
+#include "toolkit/debug/performance/budget/DebugPerformanceSettings.h"
+
+#include <algorithm>
+
+namespace OrvantaTools::DebugTools {
+
+void PerformanceTemplateBudget::Describe(TypeBuilder<PerformanceTemplateBudget>& type) {
+    type.Class()
+        .Attribute(Serializable{})
+        .Field("templateName", &PerformanceTemplateBudget::templateName)
+        .Field("budgetCount", &PerformanceTemplateBudget::budgetCount)
+        .Field("simulatedCount", &PerformanceTemplateBudget::simulatedCount);
+}
+
+std::pair<int, int> DebugPerformanceSettings::GetTemplateSettings(std::string_view templateName) const {
+    const auto row =
+        std::ranges::find(templatesBudget, templateName, &PerformanceTemplateBudget::templateName);
+    return row == templatesBudget.end() ? std::pair(0, 0) : std::pair(row->budgetCount, row->simulatedCount);
+}
+
+void DebugPerformanceSettings::Describe(TypeBuilder<DebugPerformanceSettings>& type) {
+    using Self = DebugPerformanceSettings;
+    type.Base<SettingsScriptable>()
+        .Field("performanceBudgetTracking", &Self::performanceBudgetTracking)
+        .Field("templatesBudget", &Self::templatesBudget)
+        .Field("CPUPerformanceSimulatedSpending", &Self::CPUPerformanceSimulatedSpending)
+        .Field("templatesSimulationDisp", &Self::templatesSimulationDisp)
+        .Field("templatesSimulationDist", &Self::templatesSimulationDist)
+        .Field("performanceTemplatesForSimulation", &Self::performanceTemplatesForSimulation)
+        .Field("CPUPerformanceBudget", &Self::CPUPerformanceBudget);
+}
+
+void DebugPerformanceLocalSettings::Describe(TypeBuilder<DebugPerformanceLocalSettings>& type) {
+    type.Base<SettingsScriptable>().Field("cpuSpeed", &DebugPerformanceLocalSettings::cpuSpeed);
+}
+
+} // namespace OrvantaTools::DebugTools
