@@ -51,7 +51,6 @@
 #include "game/windows/effects/EffectsManager.h"
 #include "game/windows/effects/Entrance.h"
 #include "game/windows/effects/OVXMoneySoakEffect.h"
-#include "game/windows/effects/ScreenParticles.h"
 #include "game/windows/win/BaseHCSubWindows.h"
 #include "game/windows/win/MarloxWinLevelRewardSubWindow.h"
 #include "game/windows/win/MarloxWinLevelWindow.h"
@@ -88,7 +87,7 @@ void AddWindowTypes(CodeModule& module) {
     module
         .Add<MarloxSetingsWindow, MarloxOpenSettinsButton, MarloxRateUsWindow, RateStar, MarloxOfferWindow>();
     module.Add<CoreDebugButtons, CoreGameStub>();
-    module.Add<OVXMoneySoakEffect, ScreenParticles, Entrance, EffectsManager, EffectsList>();
+    module.Add<OVXMoneySoakEffect, Entrance, EffectsManager, EffectsList>();
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/skins/gifts/BaseHCGiftSkinProgressionController.h"
 #include "game/windows/MarloxWindow.h"
-#include "game/windows/effects/ScreenParticles.h"
 #include "game/windows/win/BaseHCSubWindows.h"
 
 namespace Marlox::UI {
@@ -28,7 +28,7 @@ public:
     Ref<RectTransform> _progressLine; ///< Climbs from the bottom of its parent to the top.
     Ref<Image> _finalGift;
     Ref<Image> _skinImage;
-    Ref<ScreenParticles> _explosion;
+    Ref<ParticleSystem> _explosion;
     float _textOffset = 40; ///< From the line up to the percentage.
     Color _forAdColor;
     Ref<GameObject> _adEffect; ///< Shown while a boost fills.

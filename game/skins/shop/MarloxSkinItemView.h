@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/skins/BaseHCSkinController.h"
-#include "game/windows/effects/ScreenParticles.h"
 
 namespace Marlox::UI {
 
@@ -23,7 +23,7 @@ public:
     Ref<Image> _buttonImage;
     Ref<Text> _priceText;
     Ref<Button> _button;
-    Ref<ScreenParticles> _particleSystem; ///< Played when the skin becomes the player's.
+    Ref<ParticleSystem> _particleSystem; ///< Played when the skin becomes the player's.
     Color _activeBgColor;
     Color _inactiveBgColor;
     Color _unboughtColor; ///< While the player neither owns the skin nor can afford it.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/flow/IHCRoot.h"
 #include "game/flow/money/IHCMoneyController.h"
-#include "game/windows/effects/ScreenParticles.h"
 #include "toolkit/foundation/scene/ComponentHasInstance.h"
 
 namespace Marlox {
@@ -20,7 +20,7 @@ public:
     float beforeFlyTime = 0.8f;
     float flyTime = 0.6f;
     float flyPercoinDelay = 0.06f;
-    Ref<ScreenParticles> _salute;
+    Ref<ParticleSystem> _salute;
 
     /// Raised after the last coin has paid.
     Event<> Finished;

@@ -56,6 +56,14 @@ TEST_F(Tweening, SequenceStartsEachTweenWhereTheLastEndedAndRewindsEachLoop) {
     EXPECT_EQ(Tweens::Count(), 0);
 }
 
+TEST_F(Tweening, RotationWaitsForItsDelayAndMayPassAFullTurn) {
+    Tweens::LocalRotateBy(target, {0, 0, 720}, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+    Pass(0.4);
+    EXPECT_EQ(target->localEulerAngles().z, 0);
+    Pass(0.7);
+    EXPECT_NEAR(target->localEulerAngles().z, 72, 0.1);
+}
+
 TEST_F(Tweening, PauseHoldsTweensButNotDelayedCalls) {
     Time::setTimeScale(0);
     bool called = false;
