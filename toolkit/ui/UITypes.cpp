@@ -1,6 +1,5 @@
 #include "toolkit/ui/UITypes.h"
 
-#include "toolkit/ui/ServiceTypes.h"
 #include "toolkit/ui/consent/GDPRSettings.h"
 #include "toolkit/ui/consent/GDPRView.h"
 #include "toolkit/ui/effects/AnimatedEffect.h"
@@ -10,6 +9,8 @@
 #include "toolkit/ui/effects/OutlinableSettings.h"
 #include "toolkit/ui/effects/VFXPool.h"
 #include "toolkit/ui/effects/VFXView.h"
+#include "toolkit/ui/haptics/HapticSettings.h"
+#include "toolkit/ui/haptics/HapticSettingsView.h"
 #include "toolkit/ui/input/Joystick.h"
 #include "toolkit/ui/input/TouchView.h"
 #include "toolkit/ui/input/TouchesManager.h"
@@ -25,23 +26,40 @@
 #include "toolkit/ui/layout/ScaleDownToFitInParent.h"
 #include "toolkit/ui/layout/ScreenSettings.h"
 #include "toolkit/ui/layout/TopShiftForNotch.h"
+#include "toolkit/ui/localization/LocalizationSettings.h"
+#include "toolkit/ui/localization/LocalizationViews.h"
+#include "toolkit/ui/notifications/PushNotificationsManager.h"
 #include "toolkit/ui/popups/AskPermissionNativeWindow.h"
 #include "toolkit/ui/popups/AwaitableNativeWindow.h"
 #include "toolkit/ui/popups/NativeWindow.h"
 #include "toolkit/ui/popups/RateAppNativeWindow.h"
 #include "toolkit/ui/popups/ShareNativeWindow.h"
 #include "toolkit/ui/popups/SpendMoneyNativeWindow.h"
+#include "toolkit/ui/promotion/CrossMarketingConfig.h"
+#include "toolkit/ui/promotion/CrossMarketingShowSettings.h"
+#include "toolkit/ui/promotion/CrossMarketingView.h"
 #include "toolkit/ui/rating/RateAppAdvancedSettings.h"
 #include "toolkit/ui/rating/RateAppButton.h"
 #include "toolkit/ui/settings/HighFPSSettingsView.h"
 #include "toolkit/ui/settings/OpenSettings.h"
 #include "toolkit/ui/settings/SettingsCustomization.h"
 #include "toolkit/ui/settings/SettingsWindow.h"
+#include "toolkit/ui/share/ShareButton.h"
+#include "toolkit/ui/share/ShareSettings.h"
 #include "toolkit/ui/tweens/TransformTweens.h"
 #include "toolkit/ui/tweens/TweenColor.h"
 #include "toolkit/ui/tweens/TweenInTime.h"
 #include "toolkit/ui/tweens/TweenShake.h"
+#include "toolkit/ui/vendors/ABTestsConfig.h"
+#include "toolkit/ui/vendors/AdNativeWindows.h"
+#include "toolkit/ui/vendors/AdViews.h"
+#include "toolkit/ui/vendors/AdsManager.h"
+#include "toolkit/ui/vendors/AnalyticsEventManager.h"
+#include "toolkit/ui/vendors/AudioSettingsViews.h"
+#include "toolkit/ui/vendors/IntegrationManagers.h"
+#include "toolkit/ui/vendors/MaxSDKSettings.h"
 #include "toolkit/ui/vendors/PurchasableProductView.h"
+#include "toolkit/ui/vendors/VendorSettings.h"
 #include "toolkit/ui/widgets/ButtonScale.h"
 #include "toolkit/ui/widgets/MultiplierButtonView.h"
 #include "toolkit/ui/widgets/OVTButton.h"
@@ -71,7 +89,6 @@ void AddUITypes(CodeModule& module) {
     module.Add<RateAppButton, DoYouLikeOurGameWindow, MessageToDevelopersWindow, DoYouLikeOurGameSettings,
                MessageToDevelopersSettings, RateAppAdvancedSettings>();
     module.Add<ToggleView, TabView, OVTButton, ButtonScale, RadioButtons, MultiplierButtonView>();
-    module.Add<PurchasableProductView>();
     module.Add<FillParentRect, FillParentRectAlways, ScreenMargins, ScreenSettings, SafeRect, NotchRect,
                TopShiftForNotch, DisablableLayoutElement, NestedLayoutsUpdater, OrientationFromRect,
                ScaleDownToFitInParent>();
@@ -80,7 +97,20 @@ void AddUITypes(CodeModule& module) {
     module.Add<TweenInTime, TweenColor, TweenRotation, TweenScale, TransformRotation, TweenShake>();
     module.Add<VFXPool, VFXView, Outlinable, OutlinableSettings, AnimatedEffect, FadeText,
                InfoNotificationView, InfoNotificationSettings>();
-    AddServiceTypes(module);
+    module.Add<HapticType, HapticSettings, HapticSettingsView, HapticSettingsDisableOnOldView>();
+    module.Add<PushNotifications::LocalNotifications, PushNotifications::PushNotificationsManager>();
+    module.Add<ShareSettings, ShareButton>();
+    module.Add<AppLovinManager, MaxSDKManager, AppsFlyerManager, FBManager, FlurryManager, GAManager,
+               GooglePlayGamesManager>();
+    module.Add<AppsFlyerSettings, FBSettings, FlurrySettings, GoogleMobileAdsModuleSettings, MaxSDKSettings,
+               ConscentAppliementOption, Mediations>();
+    module.Add<AdType, AdsManager, WatchAdButtonView, X1X3EarningView, PurchasableProductView>();
+    module.Add<VideoAdNativeWindow, InterstitialNativeWindow, RewardedNativeWindow>();
+    module.Add<Audio::AudioSettingsView, Audio::MusicSettingsView, Audio::SoundSettingsView>();
+    module.Add<AnalyticsEventManager, ABTestsConfig>();
+    module.Add<Language, LocalizationSettings, WithLocalizationCallbackInRuntime, LocalizableView,
+               LanguageButton, SwitchLanguagesView, LocalizableFontView>();
+    module.Add<CrossMarketingConfig, CrossMarketingShowSettings, CrossMarketingView>();
 }
 
 } // namespace OrvantaTools

@@ -3,7 +3,7 @@
 namespace OrvantaTools::UI {
 
 void GDPRSettings::Describe(TypeBuilder<GDPRSettings>& type) {
-    type.Base<SettingsScriptable<GDPRSettings>>()
+    type.Base<SettingsScriptable>()
         .Field("iOSPrivacyPolicyURL", &GDPRSettings::iOSPrivacyPolicyURL)
         .Field("iOSTermsOfUseURL", &GDPRSettings::iOSTermsOfUseURL)
         .Field("androidPrivacyPolicyURL", &GDPRSettings::androidPrivacyPolicyURL)

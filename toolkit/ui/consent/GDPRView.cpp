@@ -1,14 +1,14 @@
 #include "toolkit/ui/consent/GDPRView.h"
 
 #include "engine/platform/Platform.h"
+#include "toolkit/foundation/settings/TargetPlatform.h"
 
 namespace OrvantaTools::UI {
 namespace {
 
 void Open(const std::string& androidUrl, const std::string& otherUrl) {
-    Platform& platform = Platform::current();
-    const bool android = platform.device().facts.system == OperatingSystem::Android;
-    platform.shell().OpenUrl(android && !androidUrl.empty() ? androidUrl : otherUrl);
+    const bool android = TargetPlatformUtils::current() == TargetPlatform::Android;
+    Platform::current().shell().OpenUrl(android && !androidUrl.empty() ? androidUrl : otherUrl);
 }
 
 } // namespace

@@ -9,8 +9,7 @@ void InfoNotificationView::Describe(TypeBuilder<InfoNotificationView>& type) {
 }
 
 void InfoNotificationSettings::Describe(TypeBuilder<InfoNotificationSettings>& type) {
-    type.Base<SettingsScriptable<InfoNotificationSettings>>().Field("prefab",
-                                                                    &InfoNotificationSettings::prefab);
+    type.Base<SettingsScriptable>().Field("prefab", &InfoNotificationSettings::prefab);
 }
 
 } // namespace OrvantaTools::UI

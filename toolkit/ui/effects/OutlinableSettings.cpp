@@ -10,7 +10,7 @@ void OutlinableSettings::Outlinable::Describe(TypeBuilder<Outlinable>& type) {
 }
 
 void OutlinableSettings::Describe(TypeBuilder<OutlinableSettings>& type) {
-    type.Base<SettingsScriptable<OutlinableSettings>>()
+    type.Base<SettingsScriptable>()
         .Nested<Outlinable>()
         .Field("outlinables", &OutlinableSettings::outlinables)
         .Field("material", &OutlinableSettings::material)

@@ -23,8 +23,11 @@ bool Haptic::available() {
     const DeviceFacts& device = Platform::current().device().facts;
     if (device.isEditor)
         return HapticSettings::instance()->availableInEditor;
-    if (device.system == OperatingSystem::Android)
+    if (device.system == OperatingSystem::Android) {
+        // The first scene's components may ask before the start-up hook has run.
+        Internal::AndroidVibration::Initialize();
         return Internal::AndroidVibration::HasVibrator();
+    }
     return device.system == OperatingSystem::IOS && Platform::current().haptics().supportsImpact();
 }
 

@@ -100,7 +100,7 @@ void Joystick::ShowViews(bool show) {
 }
 
 void Joystick::Describe(TypeBuilder<Joystick>& type) {
-    type.Base<ComponentHasInstance<Joystick>>()
+    type.Base<ComponentHasInstance>()
         .Field("isFixed", &Joystick::isFixed)
         .Field("maxDistance", &Joystick::maxDistance)
         .Field("originView", &Joystick::originView)

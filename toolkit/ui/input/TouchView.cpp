@@ -8,7 +8,7 @@
 namespace OrvantaTools {
 
 void TouchSettings::Describe(TypeBuilder<TouchSettings>& type) {
-    type.Base<SettingsScriptable<TouchSettings>>()
+    type.Base<SettingsScriptable>()
         .Field("picNormal", &TouchSettings::picNormal)
         .Field("picPressed", &TouchSettings::picPressed)
         .Field("okIfNoPics", &TouchSettings::okIfNoPics);

@@ -43,7 +43,7 @@ void TouchesManager::OnStarted() {
 }
 
 void TouchesManager::Describe(TypeBuilder<TouchesManager>& type) {
-    type.Base<ComponentHasInstance<TouchesManager>>()
+    type.Base<ComponentHasInstance>()
         .Field("worldCamera", &TouchesManager::worldCamera)
         .Field("inputEnabled", &TouchesManager::inputEnabled);
 }

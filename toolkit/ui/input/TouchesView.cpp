@@ -51,7 +51,7 @@ void TouchesView::OnFrame() {
 }
 
 void TouchesView::Describe(TypeBuilder<TouchesView>& type) {
-    type.Base<ComponentHasInstance<TouchesView>>()
+    type.Base<ComponentHasInstance>()
         .Field("prefab", &TouchesView::prefab)
         .Field("uiCamera", &TouchesView::uiCamera)
         .Field("StartCount", &TouchesView::StartCount)

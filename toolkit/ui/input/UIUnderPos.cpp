@@ -48,7 +48,7 @@ void UIUnderPos::LookUnderFingers() {
 }
 
 void UIUnderPos::Describe(TypeBuilder<UIUnderPos>& type) {
-    type.Base<ComponentHasInstance<UIUnderPos>>()
+    type.Base<ComponentHasInstance>()
         .Field("rootOfWorld", &UIUnderPos::rootOfWorld)
         .Field("rootTransformOfWorld", &UIUnderPos::rootTransformOfWorld);
 }

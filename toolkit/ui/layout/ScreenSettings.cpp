@@ -44,8 +44,7 @@ void ScreenSettings::ApplyHardcodedMargins(ScreenMargins& margins) {
 }
 
 void ScreenSettings::Describe(TypeBuilder<ScreenSettings>& type) {
-    type.Base<SettingsScriptable<ScreenSettings>>().Field("marginsInEditor",
-                                                          &ScreenSettings::marginsInEditor);
+    type.Base<SettingsScriptable>().Field("marginsInEditor", &ScreenSettings::marginsInEditor);
 }
 
 } // namespace OrvantaTools::UI

@@ -45,8 +45,7 @@ std::string GetTitleFromBody(std::string_view body) {
     constexpr int longestTitle = 30;
     if (StringUtils::LengthSafe(body) < longestTitle)
         return std::string(body);
-    const std::string start = StringUtils::ClampLength(body, longestTitle);
-    return start.substr(0, start.find('\n'));
+    return StringUtils::FirstLine(StringUtils::ClampLength(body, longestTitle));
 }
 
 } // namespace OrvantaTools::EmailToDevs

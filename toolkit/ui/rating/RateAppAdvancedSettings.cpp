@@ -3,7 +3,7 @@
 namespace OrvantaTools::UI {
 
 void RateAppAdvancedSettings::Describe(TypeBuilder<RateAppAdvancedSettings>& type) {
-    type.Base<SettingsScriptable<RateAppAdvancedSettings>>()
+    type.Base<SettingsScriptable>()
         .Field("doYouLikeWindow", &RateAppAdvancedSettings::doYouLikeWindow)
         .Field("messageToDevelopersWindow", &RateAppAdvancedSettings::messageToDevelopersWindow)
         .Field("startDelay", &RateAppAdvancedSettings::startDelay)

@@ -11,7 +11,7 @@ void SettingsWindow::Show() {
 }
 
 void SettingsModuleSettings::Describe(TypeBuilder<SettingsModuleSettings>& type) {
-    type.Base<SettingsScriptable<SettingsModuleSettings>>()
+    type.Base<SettingsScriptable>()
         .Field("window", &SettingsModuleSettings::window)
         .Field("headerFont", &SettingsModuleSettings::headerFont)
         .Field("captionFont", &SettingsModuleSettings::captionFont)

@@ -1,8 +1,6 @@
 #include "toolkit/ui/vendors/ABTestsConfig.h"
 
-#include "engine/core/Errors.h"
-
-#include <fmt/format.h>
+#include "toolkit/foundation/sequences/Sequence.h"
 
 namespace OrvantaTools {
 
@@ -12,9 +10,7 @@ void TestOptionConfig::Describe(TypeBuilder<TestOptionConfig>& type) {
 }
 
 std::string TestConfig::GetOptionName(int optionInd) const {
-    if (optionInd < 0 || optionInd >= std::ssize(options))
-        throw OutOfRangeError(fmt::format("the test \"{}\" has no option {}", name, optionInd));
-    return GetOptionName(options[optionInd]);
+    return GetOptionName(Utils::At(options, optionInd));
 }
 
 void TestConfig::Describe(TypeBuilder<TestConfig>& type) {

@@ -3,7 +3,7 @@
 namespace OrvantaTools::UI {
 
 void MessageWindowSettings::Describe(TypeBuilder<MessageWindowSettings>& type) {
-    type.Base<SettingsScriptable<MessageWindowSettings>>()
+    type.Base<SettingsScriptable>()
         .Field("headerFont", &MessageWindowSettings::headerFont)
         .Field("messageFont", &MessageWindowSettings::messageFont)
         .Field("okFont", &MessageWindowSettings::okFont)

@@ -76,7 +76,7 @@ void Windows::OnLateFrame() {
 }
 
 void Windows::Describe(TypeBuilder<Windows>& type) {
-    type.Base<ComponentHasInstance<Windows>>()
+    type.Base<ComponentHasInstance>()
         .Field("fillParentRect", &Windows::fillParentRect)
         .Field("backParent", &Windows::backParent)
         .Property("anyShown", &Windows::anyShown)

@@ -1,7 +1,7 @@
 #include "toolkit/ui/haptics/Haptic.h"
 
 #include "tests/support/EngineTest.h"
-#include "toolkit/ui/ServiceTypes.h"
+#include "toolkit/ui/UITypes.h"
 #include "toolkit/ui/haptics/AndroidVibration.h"
 
 namespace OrvantaTools {
@@ -15,7 +15,7 @@ using Vibrations = std::vector<Vibrator::Vibration>;
 
 class Pulses : public EngineTest {
 protected:
-    void AddTypes(CodeModule& module) override { AddServiceTypes(module); }
+    void AddTypes(CodeModule& module) override { AddUITypes(module); }
 
     /// Starts the app on that system, with nothing felt so far.
     void StartOn(OperatingSystem system, int apiLevel = 30) {
@@ -75,6 +75,15 @@ TEST_F(Pulses, NothingIsFeltWhenSwitchedOffInTheEditorOrWithoutAVibrator) {
     StartOn(OperatingSystem::Android);
     Android::Vibrate(10);
     EXPECT_THAT(motor.vibrations, IsEmpty());
+}
+
+TEST_F(Pulses, ASwitchInTheFirstSceneAlreadyKnowsOfTheVibrator) {
+    platform.device().facts.system = OperatingSystem::Android;
+    Boot();
+    WriteContent("scenes/First.json", R"({"objects": [{"name": "Switch", "children": [{"name": "On"}],
+        "components": {"HapticSettingsView": {"onParent": "On"}}}]})");
+    host->Start("First");
+    EXPECT_TRUE(Scenes::FindObject("On"));
 }
 
 TEST_F(Pulses, TheSwitchOnScreenIsRememberedByTheNextRun) {

@@ -1,7 +1,7 @@
 #include "toolkit/ui/notifications/PushNotificationsManager.h"
 
 #include "tests/support/EngineTest.h"
-#include "toolkit/ui/ServiceTypes.h"
+#include "toolkit/ui/UITypes.h"
 
 namespace OrvantaTools::PushNotifications {
 namespace {
@@ -13,7 +13,7 @@ using testing::Key;
 
 class Notifications : public EngineTest {
 protected:
-    void AddTypes(CodeModule& module) override { AddServiceTypes(module); }
+    void AddTypes(CodeModule& module) override { AddUITypes(module); }
 
     void LoadManager(std::string_view fields = "") {
         LoadObjects(fmt::format(R"({{"components": {{"LocalNotifications": {{}},

@@ -1,5 +1,5 @@
 #include "tests/support/EngineTest.h"
-#include "toolkit/ui/ServiceTypes.h"
+#include "toolkit/ui/UITypes.h"
 #include "toolkit/ui/share/ShareButton.h"
 #include "toolkit/ui/share/ShareManager.h"
 
@@ -11,7 +11,7 @@ using Shared = RecordedShell::Shared;
 
 class Sharing : public EngineTest {
 protected:
-    void AddTypes(CodeModule& module) override { AddServiceTypes(module); }
+    void AddTypes(CodeModule& module) override { AddUITypes(module); }
 };
 
 TEST_F(Sharing, TheButtonAddsTheLinkOfTheRunningSystemsStore) {

@@ -1,6 +1,6 @@
 #include "tests/support/EngineTest.h"
 #include "toolkit/foundation/settings/BuildMode.h"
-#include "toolkit/ui/ServiceTypes.h"
+#include "toolkit/ui/UITypes.h"
 #include "toolkit/ui/vendors/ABTestsConfig.h"
 #include "toolkit/ui/vendors/IntegrationManagers.h"
 #include "toolkit/ui/vendors/MaxSDKSettings.h"
@@ -10,7 +10,7 @@ namespace {
 
 class Vendors : public EngineTest {
 protected:
-    void AddTypes(CodeModule& module) override { AddServiceTypes(module); }
+    void AddTypes(CodeModule& module) override { AddUITypes(module); }
 };
 
 TEST_F(Vendors, AManagerPlacedFromContentPublishesItselfAndSigningInFailsAtOnce) {
