@@ -23,6 +23,8 @@ constexpr std::string_view twoSections = "Apples:\n{\"number\":1}\n\nBananas:\n{
 
 class Balance : public FoundationTest {
 protected:
+    Balance() { WriteSettings("BuildModeSettings", R"({"_mode": "Develop"})"); }
+
     void SpawnAll() {
         Spawn<Bananas>();
         Spawn<Beach>();
