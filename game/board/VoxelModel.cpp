@@ -105,7 +105,8 @@ void VoxelModel::MeasureTurnFromHere() {
 }
 
 Ref<VoxelModelLayer> VoxelModel::layerInPlay() const {
-    return activeLayer < std::ssize(voxelLayers) ? voxelLayers[activeLayer] : nullptr;
+    return voxelLayers.empty() ? nullptr
+                               : voxelLayers[std::min<std::size_t>(activeLayer, voxelLayers.size() - 1)];
 }
 
 std::vector<Ref<Voxel>> VoxelModel::GetUnproperlyVoxels() const {
@@ -168,9 +169,8 @@ void VoxelModel::LayerComplete() {
 }
 
 void VoxelModel::ShowNextLayer() {
-    ++activeLayer;
-    if (const Ref<VoxelModelLayer> layer = layerInPlay())
-        layer->Show(false);
+    if (++activeLayer < std::ssize(voxelLayers))
+        layerInPlay()->Show(false);
 }
 
 void VoxelModel::ModelComplete() {

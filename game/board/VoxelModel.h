@@ -31,7 +31,7 @@ public:
     bool useHallucination = false;
 
     bool isComplete() const { return complete_; }
-    /// The layer being played; empty once the debug key has stepped past the last.
+    /// The layer being played, which stays the last when the debug key has stepped past it.
     Ref<VoxelModelLayer> layerInPlay() const;
     /// The cubes of all layers that are not properly placed.
     std::vector<Ref<Voxel>> GetUnproperlyVoxels() const;

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 export XDG_DATA_HOME=$(mktemp -d) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 data=$XDG_DATA_HOME/Orvanta/Marlox
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+trap '(($? == 0)) || cat "$XDG_DATA_HOME/log"; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 # Window pixels from the top-left corner.
 point() { xdotool mousemove --window "$window" "$1" "$2" sleep "$pace" "${@:3}"; }

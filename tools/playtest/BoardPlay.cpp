@@ -1,6 +1,7 @@
 #include "tools/playtest/BoardPlay.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/VoxelModel.h"
@@ -85,6 +86,19 @@ void ExchangeEnds(Driver& driver, Ref<VoxelModelLayer> layer, const Path& way) {
         Drag(driver, Waypoints({way.rbegin() + 1, way.rend()}));
 }
 
+/// Seen from too far aside, a lifted cube hides the middle of its neighbour, so the sky is dragged first.
+void FacePicture(Driver& driver, const VoxelModel& model) {
+    const Vector2 angles = glm::mod(Vector2(model.transform()->eulerAngles()) + 180.f, 360.f) - 180.f;
+    if (glm::length(angles) < 25 || model.rotationSpeed == 0)
+        return;
+    const int finger = driver.freeFinger();
+    const Vector2 sky = Vector2(Screen::size()) * Vector2(0.5f, 0.02f), grip = sky + Vector2(20, 0);
+    driver.Down(finger, sky);
+    driver.Move(finger, grip);
+    driver.Move(finger, grip + Vector2(angles.y, -angles.x) / model.rotationSpeed);
+    driver.Up(finger);
+}
+
 void SolveLayer(Driver& driver, Ref<VoxelModelLayer> layer) {
     const auto misplaced = [&] {
         return std::ranges::count(layer->voxels, false, &Voxel::IsProperlyPosition);
@@ -134,6 +148,7 @@ void Solve(Driver& driver) {
             driver.Tap(ScreenPointOfCell(LayerInPlay()->voxels.at(0)->startPos));
         return MarloxRoot::instance()->levels->state() != Level::State::inMenu;
     });
+    FacePicture(driver, *model);
     while (!model->isComplete()) {
         const Ref<VoxelModelLayer> layer = LayerInPlay();
         SolveLayer(driver, layer);

@@ -14,7 +14,8 @@ Vector2 ScreenPointOfCell(Vector2Int cell);
 /// up, and up. Returns when the cubes rest.
 void Drag(Driver& driver, std::span<const Vector2Int> cells);
 
-/// Solves every layer by dragging, and waits for the win. From the menu it first taps the picture.
+/// Solves every layer by dragging, and waits for the win. From the menu it first taps the picture, and it
+/// turns back a picture that was turned far aside.
 void Solve(Driver& driver);
 
 /// Lets a board in play come to rest with every cube on its logical cell, and fails unless each layer's cubes
