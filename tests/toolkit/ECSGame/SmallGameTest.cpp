@@ -1,5 +1,7 @@
 #include "tests/toolkit/ECSGame/SmallGame.h"
 
+#include "engine/scene/Resources.h"
+#include "toolkit/ECSGame/DataMigration/NewVersionWindow.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/levels/LevelBasedView.h"
 #include "toolkit/ECSGame/money/MoneySoakEffect.h"
@@ -64,6 +66,15 @@ TEST_F(SmallGame, LossOutweighsAWinAndLeadsBackToTheSameLevel) {
     TapOn("Restart");
     EXPECT_EQ(std::tuple(Caption(), levels()->state(), levels()->levelsPlayed()),
               std::tuple("LEVEL 1", Level::State::inMenu, 1));
+}
+
+TEST_F(SmallGame, WhatsNewWindowOpensFromItsTemplateAndCloses) {
+    using DataMigration::NewVersionWindow;
+    const auto window = UI::Window::Show(Resources::Load<NewVersionWindow>("toolkit/NewVersionWindow"));
+    window->whatsNew->setText("Ten new levels, and a skin for those who finish them all.");
+    Pass(1);
+    TapOn("Ok");
+    EXPECT_FALSE(window->shown());
 }
 
 TEST_F(SmallGame, LevelsBeyondTheTemplatesFollowTheSaltedHash) {

@@ -12,7 +12,8 @@ void GainedRewardView::Describe(TypeBuilder<GainedRewardView>& type) {
 }
 
 void GainedRewardView::SetReward(double reward) {
-    rewardText->setText(Utils::ToStringWithSuffixes(reward));
+    if (rewardText)
+        rewardText->setText(Utils::ToStringWithSuffixes(reward));
 }
 
 Task<> GainedRewardView::ShowingReward(double reward) {

@@ -9,7 +9,7 @@ namespace OrvantaTools::ECSGame {
 /// The counter of a level's reward.
 class GainedRewardView : public Component {
 public:
-    Ref<Text> rewardText;
+    Ref<Text> rewardText; ///< May be absent.
     Ref<UI::TweenInTime> tween;
     float duration = 0.5f; ///< Seconds of real time for counting up.
 

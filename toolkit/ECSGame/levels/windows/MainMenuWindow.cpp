@@ -19,6 +19,8 @@ void MainMenuWindow::Show() {
 }
 
 void MainMenuWindow::OnCreated() {
+    if (!_buttonPlay)
+        return;
     Event<>& pressed = playOnButtonDown ? _buttonPlay->onPointerDown : _buttonPlay->onClick;
     pressed.Subscribe(this, &MainMenuWindow::OnPlayPressed);
 }

@@ -5,7 +5,7 @@
 
 namespace OrvantaTools::ECSGame {
 
-/// The window between two levels, from which play starts.
+/// The window between two levels, from which play starts. Its buttons may be absent.
 class MainMenuWindow : public UI::Window {
 public:
     Ref<Button> _buttonPlay;
