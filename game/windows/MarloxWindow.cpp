@@ -25,8 +25,9 @@ void MarloxWindow::Show() {
     closeParameter_.clear();
     Tweens::DelayedCall(this, _showingDelay, [this] {
         setShown(true);
+        showing_.Stop(); // A window that is shown again while it is visible starts over.
         if (canRunRoutines())
-            ShowingRoutine();
+            showing_ = ShowingRoutine();
     });
 }
 

@@ -70,6 +70,7 @@ protected:
 private:
     bool _buttonPressed = false;
     std::string closeParameter_;
+    Routine showing_;
 };
 
 } // namespace Marlox::UI

@@ -105,6 +105,20 @@ void OVXMoneySoakEffect::Pay(int share) {
     MoneyController->AddMoney(share, true);
 }
 
+void OVXMoneySoakEffect::OnAppPause(bool paused) {
+    if (paused)
+        PayBeforeLeaving();
+}
+
+void OVXMoneySoakEffect::PayBeforeLeaving() {
+    if (unpaid() == 0)
+        return;
+    Pay(unpaid());
+    // The root has heard of the leaving before this, and has saved the smaller balance.
+    if (const Ref<GameRoot> root = GameRoot::instance(); root->saveOnPauseOrExit())
+        root->Save();
+}
+
 void OVXMoneySoakEffect::Describe(TypeBuilder<OVXMoneySoakEffect>& type) {
     using Self = OVXMoneySoakEffect;
     type.Base<ComponentHasInstance>()

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnStarted() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { PayBeforeLeaving(); }
 
 private:
     Routine Burst();
@@ -46,6 +48,8 @@ private:
     void OnCoinArrived(Ref<Transform> coin);
     int unpaid() const { return _moneyToAdd - _moneyAdded; }
     void Pay(int share);
+    /// The app may never come back, so what the coins in the air still owe is paid and saved now.
+    void PayBeforeLeaving();
 
     std::vector<Ref<Transform>> _coins;
     int coinsReached = 0;

@@ -50,6 +50,12 @@ void MarloxWinLevelRewardSubWindow::OnCreated() {
     _nextBtn->onClick.Subscribe(this, &MarloxWinLevelRewardSubWindow::NextPressed);
 }
 
+void MarloxWinLevelRewardSubWindow::OnDeactivated() {
+    // Coins that land after this showing was cut short must not close the next one.
+    if (const Ref<OVXMoneySoakEffect> coins = OVXMoneySoakEffect::instance())
+        coins->Finished.Unsubscribe(this);
+}
+
 Routine MarloxWinLevelRewardSubWindow::ShowingRoutine() {
     ResetButtons();
     co_await _levelReward->Show(GameManager()->WinMoney(), 0);

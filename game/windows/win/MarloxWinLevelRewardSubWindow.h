@@ -34,6 +34,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDeactivated() override;
     Routine ShowingRoutine() override;
 
 private:

@@ -50,6 +50,22 @@ TEST_F(CoinBurst, ASecondBurstAtAnyMomentLosesNothingAndStillFinishes) {
     }
 }
 
+TEST_F(CoinBurst, LeavingTheAppDuringTheFlightLosesNothing) {
+    effect->Explode(500);
+    Pass(1.7);
+    Relaunch();
+    EXPECT_EQ(coins(), 500);
+
+    OVXMoneySoakEffect::instance()->Explode(70);
+    platform.input().GoToBackground();
+    Frames();
+    platform.input().ComeToForeground();
+    Pass(3);
+    EXPECT_EQ(coins(), 570);
+    Launch(); // Without a save at the end, as when the app is killed.
+    EXPECT_EQ(coins(), 570);
+}
+
 TEST_F(CoinBurst, ARewardBeyondSinglePrecisionIsPaidExactly) {
     effect->Explode(2'000'000'063);
     Pass(2.5);

@@ -89,6 +89,22 @@ TEST_F(WinScreen, ARestartGivesNothingAndLeavesNothingBehind) {
     EXPECT_FALSE(Visible(window<MarloxGiftSkinProgression>()));
 }
 
+TEST_F(WinScreen, AShowingThatIsCutShortDoesNotCostTheNextOneItsReward) {
+    const auto winAnotherAtOnce = [this] {
+        Press(Key::D);
+        StartPlay();
+        Press(Key::W);
+        Pass(4);
+        EXPECT_TRUE(Visible(window<MarloxWinLevelRewardSubWindow>()));
+        EXPECT_FALSE(Visible(window<MarloxGiftSkinProgression>()));
+    };
+    StartPlay();
+    Press(Key::W);
+    winAnotherAtOnce(); // Before the first screen has appeared.
+    Push(window<MarloxWinLevelRewardSubWindow>()->_noThanksBtn);
+    winAnotherAtOnce(); // While the coins fly.
+}
+
 TEST_F(WinScreen, ALevelAndEachWatchedBoostAddTheSameStep) {
     const auto ads = Spawn<HeldAds>();
     const auto gift = WinUpToGift(10);
