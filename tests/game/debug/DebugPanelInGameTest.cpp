@@ -6,6 +6,8 @@
 #include "tests/support/DebugPanelHands.h"
 #include "toolkit/debug/config/ConfigDebugView.h"
 #include "toolkit/debug/panel/DebugPanel.h"
+#include "toolkit/debug/performance/budget/DebugPerformanceSettings.h"
+#include "toolkit/debug/performance/budget/PerformanceTemplate.h"
 
 namespace Marlox {
 namespace {
@@ -72,6 +74,17 @@ TEST_F(DebugPanelInGame, StepsRoundTheCamerasAndSwitchesTheTheme) {
     for (const int theme : {1, 0}) {
         Press(fmt::format("Theme{}", theme));
         EXPECT_EQ(BaseHC::ThemeSet::ThemeSet::activeSet(), theme);
+    }
+}
+
+TEST_F(DebugPanelInGame, SimulatesCubesAndTakesThemAwayAgain) {
+    DebugPerformanceLocalSettings::instance()->cpuSpeed = 1000;
+    Open("Performance");
+    Enter("Name/Input", "Cube");
+    for (const int count : {12, 0}) {
+        Enter("Count/Input", std::to_string(count));
+        Press("Count/Set");
+        EXPECT_EQ(PerformanceTemplate::GetCount("Cube"), count);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/debug/logs/LogEntryView.h"
 
+#include "toolkit/foundation/scene/Labels.h"
 #include "toolkit/foundation/scene/SceneObjects.h"
 #include "toolkit/foundation/text/StringUtils.h"
 
@@ -8,10 +9,8 @@ namespace OrvantaTools::DebugTools {
 void LogEntryView::Show(Entry log, std::function<void(Entry)> onSelected) {
     log_ = std::move(log);
     this->onSelected = std::move(onSelected);
-    if (message)
-        message->setText(log_->logString);
-    if (stacktrace)
-        stacktrace->setText(log_->stackTrace);
+    Utils::SetTextSafe(message, log_->logString);
+    Utils::SetTextSafe(stacktrace, log_->stackTrace);
     Utils::SetActiveSafe(generalErrorParent,
                          LogsCapturer::IsError(log_->type) || log_->type == LogType::Assert);
 }

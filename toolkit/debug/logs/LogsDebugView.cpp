@@ -4,20 +4,16 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "toolkit/foundation/scene/InstanceLists.h"
+#include "toolkit/foundation/scene/Labels.h"
 #include "toolkit/foundation/settings/BuildInfo.h"
 
 namespace OrvantaTools::DebugTools {
 namespace {
 
-void SetTextSafe(Ref<Text> label, std::string_view text) {
-    if (label)
-        label->setText(text);
-}
-
 Task<> EmailLogsAndReport(Ref<Text> status) {
-    SetTextSafe(status, "sending email...");
+    Utils::SetTextSafe(status, "sending email...");
     const std::string error = co_await LogsDebugView::logs()->EmailLogs();
-    SetTextSafe(status, error.empty() ? "email sent successfully" : error);
+    Utils::SetTextSafe(status, error.empty() ? "email sent successfully" : error);
 }
 
 } // namespace
@@ -53,9 +49,9 @@ void LogsDebugView::OnStarted() {
     entryTemplate->gameObject()->SetActive(false);
 
     const Device& device = Platform::current().device();
-    SetTextSafe(buildInfo, BuildInfoManager::buildInfo());
-    SetTextSafe(systemInfo, fmt::format("{}, {}, {}", device.facts.model, device.app.installMode,
-                                        device.app.installerName));
+    Utils::SetTextSafe(buildInfo, BuildInfoManager::buildInfo());
+    Utils::SetTextSafe(systemInfo, fmt::format("{}, {}, {}", device.facts.model, device.app.installMode,
+                                               device.app.installerName));
 }
 
 void LogsDebugView::OnFrame() {

@@ -1,12 +1,12 @@
 #include "toolkit/debug/performance/views/PerformanceBudgetDebugView.h"
 
+#include "engine/core/Unicode.h"
 #include "toolkit/debug/performance/budget/PerformanceBudgetManager.h"
 #include "toolkit/debug/performance/budget/PerformanceTemplate.h"
 #include "toolkit/debug/widgets/NumberText.h"
 #include "toolkit/foundation/text/DisplayText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -18,11 +18,6 @@ T ReadNumber(Ref<InputField> input) {
     if (const std::optional<T> number = NumberText::Parse<T>(input->text()))
         return *number;
     throw FormatError(fmt::format("\"{}\" is not a number of the kind that is needed", input->text()));
-}
-
-bool NamesCPU(std::string_view name) {
-    return std::ranges::equal(name, std::string_view("CPU"), {},
-                              [](unsigned char letter) { return std::toupper(letter); });
 }
 
 } // namespace
@@ -40,7 +35,7 @@ void PerformanceBudgetDebugView::UpdateShownState() {
 
 void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     const int count = ReadNumber<int>(templateSimulatedCountInput);
-    if (NamesCPU(templateNameInput->text())) {
+    if (Unicode::ToUpper(templateNameInput->text()) == "CPU") {
         settings()->CPUPerformanceSimulatedSpending = count;
     } else {
         std::vector<PerformanceTemplateBudget>& rows = settings()->templatesBudget;
