@@ -1,5 +1,8 @@
+#include "engine/ui/events/EventSystem.h"
 #include "tests/support/EngineTest.h"
+#include "toolkit/foundation/FoundationTypes.h"
 #include "toolkit/ui/UITypes.h"
+#include "toolkit/ui/popups/ShareNativeWindow.h"
 #include "toolkit/ui/share/ShareButton.h"
 #include "toolkit/ui/share/ShareManager.h"
 
@@ -11,7 +14,10 @@ using Shared = RecordedShell::Shared;
 
 class Sharing : public EngineTest {
 protected:
-    void AddTypes(CodeModule& module) override { AddUITypes(module); }
+    void AddTypes(CodeModule& module) override {
+        AddFoundationTypes(module);
+        AddUITypes(module);
+    }
 };
 
 TEST_F(Sharing, TheButtonAddsTheLinkOfTheRunningSystemsStore) {
@@ -38,6 +44,20 @@ TEST_F(Sharing, TheShareSheetNeverAnswers) {
     ShareManager::Share("Text", [](bool) { ADD_FAILURE(); });
     Frames(2);
     EXPECT_THAT(platform.shell().shared, ElementsAre(Shared{"Text", ""}));
+}
+
+TEST_F(Sharing, TheLookAlikeAnswersOnceItHasClosed) {
+    Spawn<EventSystem>();
+    std::vector<bool> answers;
+    for (const auto button : {&Share::ShareNativeWindow::okButton, &Share::ShareNativeWindow::cancelButton}) {
+        ShareManager::ShowEmulation("Text", "Title", [&](bool confirmed) { answers.push_back(confirmed); });
+        Pass(1);
+        const auto popUp = Scenes::Find<Share::ShareNativeWindow>();
+        EXPECT_EQ(popUp->title->text(), "Title");
+        TapOn((*popUp).*button);
+        Frames(2);
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
 } // namespace
