@@ -31,11 +31,6 @@ void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) {
     isSet_[index] = true;
 }
 
-Color MaterialPropertyBlock::GetColor(std::string_view name) const {
-    const Vector4 value = GetVector(name);
-    return {value.r, value.g, value.b, value.a};
-}
-
 Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
     return values_[Find(name)];
 }

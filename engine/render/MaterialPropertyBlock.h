@@ -32,7 +32,6 @@ public:
     void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
     void SetVector(std::string_view name, Vector4 value);
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
-    Color GetColor(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
 
     /// What was set, else zero.

@@ -32,7 +32,6 @@ public:
     /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right one.
     Vector2 offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
     Vector2 offsetMax() const { return offsetMin() + sizeDelta_; }
-    void setOffsetMin(Vector2 offset) { SetOffsets(offset, offsetMax()); }
     void setOffsetMax(Vector2 offset) { SetOffsets(offsetMin(), offset); }
     void SetOffsets(Vector2 min, Vector2 max);
     /// Stretches the rectangle over its parent's.

@@ -102,16 +102,6 @@ int Transform::siblingIndex() const {
         siblings.begin());
 }
 
-void Transform::setSiblingIndex(int index) {
-    Hierarchy::Objects& siblings = Hierarchy::SiblingsOf(*gameObject());
-    const auto from = siblings.begin() + siblingIndex();
-    const auto to = siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings) - 1);
-    if (from < to)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-}
-
 void Transform::Watch() const {
     if (std::exchange(watched_, true))
         return;

@@ -57,8 +57,6 @@ public:
     /// Follows names and ".." separated by "/", each name meaning the first such child. Empty when it fails.
     Ref<Transform> Find(std::string_view path);
     int siblingIndex() const;
-    /// An index beyond the siblings means the last place.
-    void setSiblingIndex(int index);
 
     static void Describe(TypeBuilder<Transform>& type);
 

@@ -18,8 +18,7 @@ public:
     void Heal() { faultyStep_ = 0; }
     /// Whether the planned fault has happened. A loop over the steps ends when it has not.
     bool faulted() const { return faultyStep_ > 0 && steps_ >= faultyStep_; }
-    /// How many operations there have been, and how many files they replaced.
-    int stepCount() const { return steps_; }
+    /// How many files have been replaced.
     int replacedCount() const { return replaced_; }
 
     std::string Read(const std::filesystem::path& file) override;
