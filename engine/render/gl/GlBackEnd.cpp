@@ -3,6 +3,7 @@
 #include "engine/core/BoundsMath.h"
 
 #include <chrono>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -47,9 +48,15 @@ PixelArea AreaOfShapes(const WorldList& list, Vector2Int size) {
     return {glm::floor((min + 1.f) * half), glm::ceil((max + 1.f) * half)};
 }
 
+PixelArea Around(PixelArea a, PixelArea b) {
+    if (a.empty() || b.empty())
+        return a.empty() ? b : a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 } // namespace
 
-GlBackEnd::Targets::Targets(Vector2Int size) : backdrop(size), world(size), picture(size) {}
+GlBackEnd::Targets::Targets(Vector2Int size) : world(size), picture(size) {}
 
 FrameStats GlBackEnd::Draw(const DrawList& list) {
     const bool newScreen = list.screen != shown_.screen;
@@ -83,12 +90,12 @@ void GlBackEnd::DrawWorld(const WorldList& list, bool newBackdrop) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     if (newBackdrop) {
-        targets_->backdrop.Bind();
+        targets_->world.Bind();
         backdropPass_.Draw(list.backdrop, size);
         Count(1);
     }
-    targets_->backdrop.CopyTo(targets_->world);
-    const PixelArea area = AreaOfShapes(list, size);
+    const PixelArea shapes = AreaOfShapes(list, size);
+    const PixelArea area = Around(shapes, std::exchange(targets_->shapes, shapes));
     if (area.empty())
         return;
 

@@ -13,7 +13,7 @@
 namespace Engine {
 
 /// Turns draw lists into pictures. Pixels are dear on the devices that matter, so it keeps the picture at
-/// three stages (backdrop, world, whole) and redoes only those that changed, and it multisamples only the
+/// two stages (world, whole) and redoes only those that changed, and it multisamples only the
 /// part of the screen that the world's shapes cover.
 class GlBackEnd {
 public:
@@ -30,7 +30,9 @@ private:
     struct Targets {
         explicit Targets(Vector2Int size);
 
-        GlTarget backdrop, world, picture;
+        GlTarget world, picture;
+        /// Outside it `world` shows only the backdrop.
+        PixelArea shapes;
         /// By far the largest, so it is made on first use and the loading screen need not wait for it.
         std::optional<GlTarget> samples;
     };

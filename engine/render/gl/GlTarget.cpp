@@ -12,7 +12,7 @@ GlTarget::GlTarget(Vector2Int size, Kind kind) : size_(size) {
     Bind();
     attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8);
     if (kind == Kind::MultisampledWithDepth)
-        attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
+        attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT16);
 }
 
 void GlTarget::Bind() const {

@@ -16,6 +16,7 @@ struct PixelArea {
 /// A picture to draw into.
 class GlTarget {
 public:
+    /// Depth has 16 bits, which halves its memory and needs a camera whose near plane is not too close.
     enum class Kind { Plain, MultisampledWithDepth };
 
     explicit GlTarget(Vector2Int size, Kind kind = Kind::Plain);
