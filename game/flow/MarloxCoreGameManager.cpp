@@ -26,7 +26,8 @@ void MarloxCoreGameManager::DoPlay() {
     if (voxelTutorialSimple)
         voxelTutorialSimple->BeginTutorial();
     LevelsController()->Play();
-    VoxelModel::instance()->BeginSwapModel();
+    if (const Ref<VoxelModel> model = VoxelModel::instance()) // The debug panel can switch the level off.
+        model->BeginSwapModel();
     AnalyticsEvents::instance()->GameplayStarted.Raise(this);
     AnalyticsEvents::instance()->LevelStarted.Raise(this, LevelsController()->StartedLevelIndex());
 }

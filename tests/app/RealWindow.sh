@@ -7,6 +7,8 @@ set -euo pipefail
 
 program=$1
 export XDG_DATA_HOME=$(mktemp -d) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The GL driver leaks a few bytes, and is unloaded too early to be excused by name. Every other test finds leaks.
+export ASAN_OPTIONS=detect_leaks=0
 data=$XDG_DATA_HOME/Orvanta/Marlox
 trap '(($? == 0)) || cat "$XDG_DATA_HOME/log"; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
