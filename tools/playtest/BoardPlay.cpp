@@ -89,7 +89,7 @@ void ExchangeEnds(Driver& driver, Ref<VoxelModelLayer> layer, const Path& way) {
 /// Seen from too far aside, a lifted cube hides the middle of its neighbour, so the sky is dragged first.
 void FacePicture(Driver& driver, const VoxelModel& model) {
     const Vector2 angles = glm::mod(Vector2(model.transform()->eulerAngles()) + 180.f, 360.f) - 180.f;
-    if (glm::length(angles) < 25 || model.rotationSpeed == 0)
+    if (glm::length(angles) < 10 || model.rotationSpeed == 0)
         return;
     const int finger = driver.freeFinger();
     const Vector2 sky = Vector2(Screen::size()) * Vector2(0.5f, 0.02f), grip = sky + Vector2(20, 0);
