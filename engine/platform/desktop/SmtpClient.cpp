@@ -75,18 +75,19 @@ void BlockSignalsOnThisThread() {
 } // namespace
 
 SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate)
-    : port_(port), trustedCertificate_(std::move(trustedCertificate)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+    : port_(port), trustedCertificate_(std::move(trustedCertificate)) {}
 
 SmtpClient::~SmtpClient() {
     for (Sending& sending : sendings_)
         sending.thread.request_stop();
     sendings_.clear();
-    curl_global_cleanup();
+    if (libraryReady_)
+        curl_global_cleanup();
 }
 
 std::future<bool> SmtpClient::Send(OutgoingMail mail) {
+    if (!libraryReady_)
+        libraryReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     sendings_.remove_if([](const Sending& sending) { return sending.over.load(); });
     std::packaged_task<bool(std::stop_token)> transfer(
         [this, mail = std::move(mail)](std::stop_token stop) { return Transfer(mail, std::move(stop)); });

@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Mail over SMTP, each message on a thread of its own. It logs in only after STARTTLS, and only to a server
-/// whose certificate it trusts. Destroying the client breaks off what is under way, which then fails.
+/// whose certificate it trusts. Destroying the client breaks off what is under way, which then fails. The
+/// transfer library and its TLS are set up on the first send: most runs send nothing, and they are not small.
 class SmtpClient final : public MailClient {
 public:
     /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities.
@@ -30,6 +31,7 @@ private:
     const int port_;
     const std::filesystem::path trustedCertificate_;
     std::list<Sending> sendings_;
+    bool libraryReady_ = false;
 };
 
 } // namespace Engine

@@ -99,9 +99,9 @@ void GlBackEnd::DrawWorld(const WorldList& list, bool newBackdrop) {
     if (area.empty())
         return;
 
-    if (!targets_->samples)
-        targets_->samples.emplace(size, GlTarget::Kind::MultisampledWithDepth);
-    targets_->samples->Bind();
+    const GlTarget& samples = SamplesReaching(area.max);
+    samples.Bind();
+    glViewport(0, 0, size.x, size.y); // The whole frame's projection, of which the target keeps a part.
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -119,7 +119,19 @@ void GlBackEnd::DrawWorld(const WorldList& list, bool newBackdrop) {
         Count(list.triangles.size() / 3);
     }
     glDisable(GL_SCISSOR_TEST);
-    targets_->samples->CopyTo(targets_->world, area);
+    samples.CopyTo(targets_->world, area);
+}
+
+const GlTarget& GlBackEnd::SamplesReaching(Vector2Int corner) {
+    constexpr int step = 64;
+    std::optional<GlTarget>& samples = targets_->samples;
+    if (!samples || glm::any(glm::lessThan(samples->size(), corner))) {
+        const Vector2Int reach = samples ? glm::max(samples->size(), corner) : corner;
+        const Vector2Int rounded = (reach + step - 1) / step * step;
+        samples.reset(); // Before the larger one is made, so that the two are never held at once.
+        samples.emplace(glm::min(rounded, targets_->world.size()), GlTarget::Kind::MultisampledWithDepth);
+    }
+    return *samples;
 }
 
 void GlBackEnd::Count(std::size_t triangles) {

@@ -14,7 +14,7 @@ namespace Engine {
 
 /// Turns draw lists into pictures. Pixels are dear on the devices that matter, so it keeps the picture at
 /// two stages (world, whole) and redoes only those that changed, and it multisamples only the
-/// part of the screen that the world's shapes cover.
+/// part of the screen that the world's shapes cover, keeping samples only as far right and up as they reach.
 class GlBackEnd {
 public:
     /// `context` must be current, and must outlive the back end.
@@ -33,11 +33,15 @@ private:
         GlTarget world, picture;
         /// Outside it `world` shows only the backdrop.
         PixelArea shapes;
-        /// By far the largest, so it is made on first use and the loading screen need not wait for it.
+        /// By far the largest, so it is made on first use and the loading screen need not wait for it. It
+        /// starts at the bottom-left corner, since resolving copies samples to the same place in `world`,
+        /// and grows as the shapes reach further.
         std::optional<GlTarget> samples;
     };
 
     void DrawWorld(const WorldList& list, bool newBackdrop);
+    /// The samples, large enough to hold the pixels below and left of `corner`.
+    const GlTarget& SamplesReaching(Vector2Int corner);
     void Count(std::size_t triangles);
 
     GraphicsContext& context_;

@@ -71,6 +71,16 @@ TEST_F(Drawing, XIsRightYIsUpAndTheNearerCubeHidesTheFartherInItsAuthoredColour)
     EXPECT_EQ(ColorAt({1, 0}), "#00ff00");
 }
 
+TEST_F(Drawing, ACubeIsDrawnWhereverItGoesAfterAFrameThatNeededLessOfTheScreen) {
+    LoadWorld(Cube("Cube", {-1.4f, -1.4f, 0}, "#e5484d"));
+    for (const Vector2& place : {Vector2(1.4f, 1.4f), Vector2(-1.4f, 1.4f), Vector2(1.4f, -1.4f)}) {
+        Named<Transform>("Cube")->setPosition({place, 0});
+        Frames();
+        EXPECT_THAT(ColorAt(place), Near("#e5484d")) << place.x << ", " << place.y;
+        EXPECT_EQ(ColorAt({-1.4f, -1.4f}), "#00ff00");
+    }
+}
+
 TEST_F(Drawing, TurnedCubeIsSolidWithSmoothEdgesWhereTheCameraSaysItIs) {
     LoadWorld(Cube("Cube", {2, 3, 0}, "#ff0000"));
     Camera::main()->setOrthographic(false);
