@@ -10,7 +10,7 @@
 namespace Engine {
 
 MailServer::MailServer(const std::string& mode) : process_(nullptr, ::pclose) {
-    const auto script = std::filesystem::path(__FILE__).replace_filename("smtp_server.py");
+    const auto script = std::filesystem::path(MARLOX_TEST_SUPPORT) / "smtp_server.py";
     const auto portPipe = folder_.path() / "port";
     ::mkfifo(portPipe.c_str(), 0600);
     // Debian's own python3 is the one that has aiosmtpd.
