@@ -47,6 +47,7 @@ void MarloxRateUsWindow::Close(const std::string& parameter) {
 
 void MarloxRateUsWindow::OnActivated() {
     hintText->SetActive(false);
+    // This clears the choice too, so that a rating is never sent for stars that the player does not see.
     SetStarActive(-1);
 }
 

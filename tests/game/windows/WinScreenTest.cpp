@@ -118,6 +118,8 @@ TEST_F(WinScreen, ALevelAndEachWatchedBoostAddTheSameStep) {
         EXPECT_EQ(gifts()->Progress(), 10 + step);
         ads->Answer(watched);
     }
+    gift->setFill(0.599f);
+    EXPECT_EQ(gift->_progressText->text(), "59%") << "the share is cut, not rounded";
     Push(gift->_nextButton);
     Relaunch();
     EXPECT_EQ(gifts()->Progress(), 10 + 2 * step);
