@@ -3,8 +3,17 @@
 #include "engine/ui/Canvases.h"
 #include "game/flow/MarloxRoot.h"
 #include "game/flow/levels/MarloxLevelsController.h"
+#include "game/look/CameraSwitch.h"
+#include "game/look/MarloxGeneralConfig.h"
 #include "tests/game/board/BoardTest.h"
 #include "tests/support/Soak.h"
+#include "toolkit/debug/ChromaKey/SceneDisablingView.h"
+#include "toolkit/debug/pages/ServiceDebugViews.h"
+#include "toolkit/debug/panel/DebugPanel.h"
+#include "toolkit/debug/performance/views/ComponentSwitchViews.h"
+#include "toolkit/debug/performance/views/LogicSwitchViews.h"
+#include "toolkit/foundation/balance/ConfigExportImport.h"
+#include "toolkit/foundation/scene/SceneSearch.h"
 #include "tools/playtest/Targets.h"
 
 namespace Marlox {
@@ -16,6 +25,23 @@ protected:
     static bool UsesKeys() { return GetParam() % 2 == 0; }
     static bool UsesPanel() { return GetParam() % 4 == 0; }
 
+    void TearDown() override {
+        // A pasted clipboard that holds no balance text is refused with a logged error, as it should be.
+        std::istringstream logged(errors.str());
+        std::string kept;
+        for (std::string line; std::getline(logged, line);)
+            if (!line.starts_with("Exception: Engine::FormatError") ||
+                !line.ends_with("(in OnApplyFromClipboardPressed of Engine::GameObject)"))
+                kept += line + "\n";
+        errors.str(kept);
+        Board::TearDown();
+    }
+
+    void Start() {
+        Launch();
+        tuning = ConfigExportImport::Export();
+    }
+
     void OpenPanel() {
         for (int i = 0; i < 3; ++i)
             driver->Tap({5, 955});
@@ -25,8 +51,65 @@ protected:
                 driver->Tap(Playtest::ScreenPointOf(key));
     }
 
+    /// Random actions. The panel's pages appear as their tabs are opened, so they are watched after each.
+    void Act(int count) {
+        for (int i = 0; i < count; ++i) {
+            Playtest::Monkey(*driver, 1);
+            if (UsesPanel())
+                WatchTheSwitchesThatTurnTheGameOff();
+        }
+    }
+
+    /// The panel can stop the world's steps, switch components and objects off and close every window, and
+    /// so turn the game itself off until the next start, as it is meant to. Anything else that it does must
+    /// leave a way on.
+    void WatchTheSwitchesThatTurnTheGameOff() {
+        using namespace OrvantaTools::DebugTools;
+        const auto turnedOff = [this](bool on) { gameTurnedOff |= !on; };
+        for (const Ref<LogicSwitchView> view : Unwatched<LogicSwitchView>())
+            view->disableButton->onClick.Subscribe(view.get(), [=] { turnedOff(false); });
+        for (const Ref<WindowsDebugView> view : Unwatched<WindowsDebugView>())
+            view->closeWindows->onClick.Subscribe(view.get(), [=] { turnedOff(false); });
+        for (const Ref<ComponentSwitchView> view : Unwatched<ComponentSwitchView>())
+            view->selectedOn->onValueChanged.Subscribe(view.get(), turnedOff);
+        for (const Ref<ChromaKey::SceneDisablingView> view : Unwatched<ChromaKey::SceneDisablingView>())
+            view->onSetTransformEnabled.Subscribe(view.get(),
+                                                  [=](Ref<Transform>, bool on) { turnedOff(on); });
+    }
+
+    template <class T>
+    std::vector<Ref<T>> Unwatched() {
+        std::erase_if(watched, [](Ref<Component> view) { return !view; });
+        std::vector<Ref<T>> views = Utils::FindSceneObjectsWithInactive<T>();
+        std::erase_if(views, [this](Ref<T> view) { return std::ranges::count(watched, view) > 0; });
+        watched.insert(watched.end(), views.begin(), views.end());
+        return views;
+    }
+
+    /// The solver plays from the front, so a camera that the panel stepped aside is stepped back, as a tester
+    /// would. From the side views a drag can turn into the next column.
+    static void FaceTheBoard() {
+        if (MarloxGeneralConfig::instance()->CameraIndex == 0)
+            return;
+        MarloxGeneralConfig::instance()->CameraIndex = 0;
+        CameraSwitch::instance()->ActivateCamera(0);
+    }
+
+    /// Closes the panel as it was opened, if it is open.
+    void ClosePanel() {
+        const auto panels = Utils::FindSceneObjectsWithInactive<OrvantaTools::DebugTools::DebugPanel>();
+        if (std::ranges::none_of(
+                panels, [](Ref<OrvantaTools::DebugTools::DebugPanel> panel) { return panel->shown(); }))
+            return;
+        for (int i = 0; i < 3; ++i)
+            driver->Tap({5, 955});
+        Pass(0.2);
+    }
+
     /// Taps about until nothing covers the board, and then wins a level.
     void ExpectAWayOn() {
+        ClosePanel();
+        FaceTheBoard();
         driver->WaitFor("a way to the board", [this] {
             Playtest::Monkey(*driver, 1);
             Pass(1);
@@ -40,6 +123,9 @@ protected:
     }
 
     TemporaryFolder data;
+    std::vector<Ref<Component>> watched;
+    bool gameTurnedOff = false;
+    std::string tuning; ///< The balance at the start.
 };
 
 TEST_P(Monkeys, NeverBreakTheGame) {
@@ -47,18 +133,21 @@ TEST_P(Monkeys, NeverBreakTheGame) {
     constexpr Key keys[] = {Key::W, Key::D, Key::Space, Key::H, Key::Z, Key::D, Key::W};
     options.seed = GetParam();
     options.data = data.path();
-    Launch();
+    Start();
     for (int round = 0; round < (Soaking() ? 100 : 4); ++round) {
         if (UsesPanel() && round % 4 == 1)
             OpenPanel();
         if (UsesKeys())
             PressKey(keys[(round + GetParam()) % std::size(keys)]);
-        Playtest::Monkey(*driver, actionsInARound);
+        Act(actionsInARound);
         if (round % 4 != 3)
             continue;
-        if (UsesPanel()) { // Its switches can turn the game itself off, until the next start.
+        // Tuning on the configuration page can make play impossible too, as it may; a tester then clears
+        // the saved balance and starts again.
+        if (std::exchange(gameTurnedOff, false) || ConfigExportImport::Export() != tuning) {
+            ConfigExportImport::ClearSave();
             driver->Quit();
-            Launch();
+            Start();
         }
         ExpectAWayOn();
     }
