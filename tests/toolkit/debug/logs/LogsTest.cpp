@@ -1,6 +1,11 @@
+#include "engine/platform/desktop/SmtpClient.h"
+#include "tests/support/MailServer.h"
 #include "tests/toolkit/debug/DebugToolsTest.h"
 #include "toolkit/debug/logs/LogsDebugView.h"
 #include "toolkit/ui/mail/Email.h"
+#include "toolkit/ui/mail/MailConfiguration.h"
+
+#include <thread>
 
 namespace OrvantaTools::DebugTools {
 namespace {
@@ -52,6 +57,29 @@ TEST_F(Logs, ThePageListsSelectsCopiesMailsAndClears) {
 
     Press("ClearLogs");
     EXPECT_FALSE(At("Entries")->GetComponentInChildren<LogEntryView>());
+}
+
+TEST_F(Logs, TheMailedLogsReachARealServer) {
+    MailServer server;
+    SmtpClient client(server.port(), server.certificate());
+    platform.mail().relay = &client;
+    MailConfiguration::current() = {"localhost", "devs@example.org", "game@example.org",
+                                    MailServer::password};
+    OpenPages({"Logs"});
+    Press("ClearLogs");
+    Log::Write({LogType::Log, "hello", "here"});
+
+    Press("EmailLogs");
+    EXPECT_EQ(TextAt("Status"), "sending email...");
+    for (int frame = 0; frame < 5000 && TextAt("Status") == "sending email..."; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames();
+    }
+    EXPECT_EQ(TextAt("Status"), "email sent successfully");
+    ASSERT_EQ(server.messages().size(), 1u);
+    EXPECT_THAT(server.messages()[0]["headers"]["Subject"].get<std::string>(),
+                testing::StartsWith("1 Logs from Marlox "));
+    EXPECT_EQ(server.messages()[0]["body"], "Log:hello\nhere\n\n");
 }
 
 } // namespace
