@@ -117,9 +117,9 @@ void SolveLayer(Driver& driver, Ref<VoxelModelLayer> layer) {
 
 } // namespace
 
-Vector2 ScreenPointOfCell(Vector2Int cell) {
+Vector2 ScreenPointOfCell(Vector2Int cell, Vector2 offset) {
     const Ref<VoxelModelLayer> layer = LayerInPlay();
-    const Vector3 face = layer->voxels.at(0)->PlaceOf({cell, 0}) + Vector3(0.5f, 0.5f, 0);
+    const Vector3 face = layer->voxels.at(0)->PlaceOf({cell, 0}) + Vector3(Vector2(0.5f) + offset, 0);
     return Camera::main()->WorldToScreenPoint(layer->transform()->TransformPoint(face));
 }
 

@@ -7,8 +7,9 @@
 // Playing the board with a finger. What cannot be done throws `CommandError`.
 namespace Playtest {
 
-/// Where the face of a cube that rests on this cell of the layer in play is on the screen.
-Vector2 ScreenPointOfCell(Vector2Int cell);
+/// Where the face of a cube that rests on this cell of the layer in play is on the screen: its middle, or
+/// `offset` cells from there.
+Vector2 ScreenPointOfCell(Vector2Int cell, Vector2 offset = {});
 
 /// One gesture: down on the first cell, straight on to each of the others as soon as the cubes have caught
 /// up, and up. Returns when the cubes rest.

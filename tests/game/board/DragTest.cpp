@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/renderers/WorldText.h"
 #include "game/flow/MarloxCoreGameManager.h"
+#include "game/look/CameraSwitch.h"
 #include "tests/game/board/BoardTest.h"
 #include "tools/playtest/Monkey.h"
 
@@ -28,6 +29,32 @@ TEST_F(Board, PressedCubeWalksTheDraggedPath) {
         EXPECT_EQ(Picture(), result) << what;
         EXPECT_EQ(MarloxCoreGameManager::instance()->MoveCount(), result == picture ? 0 : 1) << what;
         Playtest::CheckBoard(*driver);
+    }
+}
+
+TEST_F(Board, AFingerNearTheFarEdgeOfTheNextCubeTakesOneStepFromEveryCamera) {
+    const struct {
+        Vector2Int to;
+        Rows result;
+    } cases[] = {
+        {{2, 1}, {"abc", "dfe", "ghi"}},
+        {{0, 1}, {"abc", "edf", "ghi"}},
+        {{1, 2}, {"aec", "dbf", "ghi"}},
+        {{1, 0}, {"abc", "dhf", "gei"}},
+    };
+    for (int camera = 0; camera < 5; ++camera) {
+        for (const auto& [to, result] : cases) {
+            Load({"abc", "def", "ghi"});
+            CameraSwitch::instance()->ActivateCamera(camera);
+            Pass(1.5);
+            Down({1, 1});
+            // Seen from aside, the cells that the moving cubes leave show the sides of their neighbours.
+            driver->Move(0, Playtest::ScreenPointOfCell(to, Vector2(to - Vector2Int(1, 1)) * 0.45f));
+            Pass(0.5);
+            Up();
+            Pass(0.5);
+            EXPECT_EQ(Picture(), result) << "camera " << camera << ", to " << to.x << ", " << to.y;
+        }
     }
 }
 
