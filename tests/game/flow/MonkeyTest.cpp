@@ -3,8 +3,6 @@
 #include "engine/ui/Canvases.h"
 #include "game/flow/MarloxRoot.h"
 #include "game/flow/levels/MarloxLevelsController.h"
-#include "game/look/CameraSwitch.h"
-#include "game/look/MarloxGeneralConfig.h"
 #include "tests/game/board/BoardTest.h"
 #include "tests/support/Soak.h"
 #include "toolkit/debug/ChromaKey/SceneDisablingView.h"
@@ -86,15 +84,6 @@ protected:
         return views;
     }
 
-    /// The solver plays from the front, so a camera that the panel stepped aside is stepped back, as a tester
-    /// would. From the side views a drag can turn into the next column.
-    static void FaceTheBoard() {
-        if (MarloxGeneralConfig::instance()->CameraIndex == 0)
-            return;
-        MarloxGeneralConfig::instance()->CameraIndex = 0;
-        CameraSwitch::instance()->ActivateCamera(0);
-    }
-
     /// Closes the panel as it was opened, if it is open.
     void ClosePanel() {
         const auto panels = Utils::FindSceneObjectsWithInactive<OrvantaTools::DebugTools::DebugPanel>();
@@ -106,12 +95,21 @@ protected:
         Pass(0.2);
     }
 
-    /// Taps about until nothing covers the board, and then wins a level.
+    /// Leads on from a window that stands in the way, as a player would, or else acts at random.
+    void StepTowardsTheBoard() {
+        for (const char* button :
+             {"MarloxWinLevelRewardSubWindow._moneyMultBtn", "MarloxGiftProgression._nextButton",
+              "MarloxGiftProgression._getButton", "MarloxLoseLevelWindow._skipButton", "CloseButton"})
+            if (const Ref<GameObject> shown = Playtest::FindActive(button))
+                return driver->Tap(Playtest::ScreenPointOf(shown));
+        Playtest::Monkey(*driver, 1);
+    }
+
+    /// Makes its way until nothing covers the board, and then wins a level.
     void ExpectAWayOn() {
         ClosePanel();
-        FaceTheBoard();
         driver->WaitFor("a way to the board", [this] {
-            Playtest::Monkey(*driver, 1);
+            StepTowardsTheBoard();
             Pass(1);
             const bool open =
                 MarloxRoot::instance()->levels->isPlaying() || Playtest::FindActive("MarloxMainMenuWindow");
