@@ -138,8 +138,16 @@ TEST(Iteration, WalksInTheStatedOrder) {
 
 TEST(Iteration, SurvivesAnActionThatChangesTheList) {
     Numbers list{1, 2, 3};
-    ForEach(list, [&](int n) { AddRepetative(list, 0, n * 100); });
+    int sum = 0;
+    // The element is read after the list has grown, which moves its storage.
+    ForEach(list, [&](const int& n) {
+        AddRepetative(list, 0, n * 100);
+        sum += n;
+    });
     EXPECT_EQ(list.size(), 603u);
+    EXPECT_EQ(sum, 6);
+    ForEachWithInd(list, [&](const int&, int i) { list.resize(i < 2 ? list.size() : 2); });
+    EXPECT_THAT(list, ElementsAre(1, 2));
     EXPECT_THROW(ForEachDownTo(list, [&](int) { list.clear(); }), OutOfRangeError);
 }
 
