@@ -38,9 +38,14 @@ TEST_F(Settings, ComeFromTheirAssetOrElseTheirDefaultsAndLastOneRun) {
 }
 
 TEST_F(Settings, WithoutADefaultAreAbsentUntilTheirAssetExists) {
-    EXPECT_FALSE(Mandatory::instance());
+    const int alive = Object::AliveCount();
+    for (int access = 0; access < 3; ++access)
+        EXPECT_FALSE(Mandatory::instance());
+    EXPECT_EQ(Object::AliveCount(), alive) << "the defaults that could not stand in are gone";
     WriteSettings("Mandatory", "{}");
     EXPECT_TRUE(Mandatory::instance());
+    EXPECT_TRUE(Mandatory::instance());
+    EXPECT_EQ(Object::AliveCount(), alive + 1) << "only the asset is left";
 }
 
 TEST_F(Settings, KnowTheirAuthoringPath) {
