@@ -10,9 +10,9 @@
 
 namespace OrvantaTools {
 
-/// A region quad tree whose root grows outwards to take in every item, with nodes of class `TNode`. A concrete
-/// tree supplies `GetPos`, `Contains` and `CreateNode()`; `QuadTree<TItem>` is the one for plain nodes. Nodes
-/// come from a pool and go back to it with `Clear`.
+/// A region quad tree whose root grows outwards to take in every item, with nodes of class `TNode`. A
+/// concrete tree supplies `GetPos`, `Contains` and `CreateNode()`; `QuadTree<TItem>` is the one for plain
+/// nodes. Nodes come from a pool and go back to it with `Clear`.
 template <class TItem, class TNode = void>
 class QuadTree : public QuadTreeNode<TItem>::QuadTree {
     static_assert(std::derived_from<TNode, QuadTreeNode<TItem>>, "a quad tree's nodes are QuadTreeNodes");

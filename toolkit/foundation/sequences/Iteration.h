@@ -6,8 +6,8 @@
 namespace OrvantaTools::Utils {
 
 /// An indexed list is walked by position, its count read again at each step, so `action` may make it grow or
-/// shrink: it gets a copy of each element, which stays valid whatever happens to the list, and the elements it
-/// appends are walked too.
+/// shrink: it gets a copy of each element, which stays valid whatever happens to the list, and the elements
+/// it appends are walked too.
 template <Sequence S>
 void ForEach(S&& items, auto action) {
     if constexpr (IndexedList<S>) {

@@ -48,7 +48,8 @@ concept PlainSequence = Sequence<S> && !PerEntityBuffer<S>;
 /// The elements of a buffer as a sequence, read by position as it is walked. It shares the buffer's list.
 template <class T>
 auto Elements(const Engine::EntityBufferOf<T>& buffer) {
-    return std::views::iota(0, buffer.length()) | std::views::transform([buffer](int i) { return buffer[i]; });
+    return std::views::iota(0, buffer.length()) |
+           std::views::transform([buffer](int i) { return buffer[i]; });
 }
 
 /// What `F` gives for the elements of `S`.

@@ -32,7 +32,8 @@ SettingsScriptableBase* SettingsScriptableBase::Load(const TypeDescriptor& type)
         throw ContentError(fmt::format("{} is not an asset that can be created", type.name));
     std::unique_ptr<SettingsScriptableBase> defaults(
         static_cast<SettingsScriptableBase*>(type.operations.createObject()));
-    if (Object* authored = defaults->inResources() ? Resources::TryLoad(type, defaults->AssetName()) : nullptr)
+    if (Object* authored =
+            defaults->inResources() ? Resources::TryLoad(type, defaults->AssetName()) : nullptr)
         return static_cast<SettingsScriptableBase*>(authored);
     return defaults->canUseDefault() ? standIns->emplace_back(std::move(defaults)).get() : nullptr;
 }
