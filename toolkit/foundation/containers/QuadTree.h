@@ -10,22 +10,35 @@
 
 namespace OrvantaTools {
 
-/// A region quad tree whose root grows outwards to take in every item. A concrete tree supplies `GetPos` and
-/// `Contains`. Nodes come from a pool and go back to it with `Clear`.
-template <class TItem, std::derived_from<QuadTreeNode<TItem>> TNode = QuadTreeNode<TItem>>
+/// A region quad tree whose root grows outwards to take in every item, with nodes of class `TNode`. A
+/// concrete tree supplies `GetPos`, `Contains` and `CreateNode()`; `QuadTree<TItem>` is the one for plain
+/// nodes. Nodes come from a pool and go back to it with `Clear`.
+template <class TItem, class TNode = void>
 class QuadTree : public QuadTreeNode<TItem>::QuadTree {
+    static_assert(std::derived_from<TNode, QuadTreeNode<TItem>>, "a quad tree's nodes are QuadTreeNodes");
     using Node = QuadTreeNode<TItem>;
 
 protected:
     int startNodeCapacity; ///< How many items a new node has room for.
     std::unique_ptr<TNode> root;
 
-public:
-    Pool<std::unique_ptr<TNode>> nodesPool;
+    /// A new node, bound to this tree, for the pool.
+    virtual std::unique_ptr<TNode> CreateNode() = 0;
 
-    explicit QuadTree(float minHalfWidth, int nodesPoolItemsCount = 100, int startNodeCapacity = 2)
+public:
+    /// The pool starts with `nodesPoolItemsCount` nodes. `CreateNode()` makes them, when the pool is first
+    /// used, and every node needed beyond them.
+    QuadTree(float minHalfWidth, int nodesPoolItemsCount, int startNodeCapacity)
         : Node::QuadTree(minHalfWidth), startNodeCapacity(startNodeCapacity),
-          nodesPool(nodesPoolItemsCount, [this] { return CreateNode(); }) {}
+          nodesToMake(std::max(nodesPoolItemsCount, 0)) {}
+
+    /// The nodes that are not in use, and how many were ever made.
+    Pool<std::unique_ptr<TNode>>& nodesPool() {
+        // The concrete tree's `CreateNode()` cannot be called while the base is being built.
+        for (; nodesToMake > 0; --nodesToMake)
+            nodesPool_.Return(nodesPool_.Create());
+        return nodesPool_;
+    }
 
     /// Stores the item, again if it is there already. `ArgumentError` when its position is not finite, or
     /// when no finite square contains it.
@@ -140,19 +153,31 @@ private:
                 co_yield item;
     }
 
-    std::unique_ptr<TNode> CreateNode() { return std::make_unique<TNode>(*this, startNodeCapacity); }
-
     std::unique_ptr<TNode> CreateNode(Vector2 center, float halfWidth) {
         if (!Utils::IsSane(center) || !Utils::IsSane(halfWidth))
             throw ArgumentError("the quad tree cannot grow far enough to contain the item");
-        std::unique_ptr<TNode> node = nodesPool.Get();
+        std::unique_ptr<TNode> node = nodesPool().Get();
         node->Init(center, halfWidth);
         return node;
     }
 
     void DestroyNode(std::unique_ptr<TNode> node) {
         node->Clear();
-        nodesPool.Return(std::move(node));
+        nodesPool().Return(std::move(node));
+    }
+
+    int nodesToMake;
+    Pool<std::unique_ptr<TNode>> nodesPool_{0, [this] { return CreateNode(); }};
+};
+
+/// A quad tree of plain nodes, with room for 100 of them from the start and for 2 items in each new one.
+template <class TItem>
+class QuadTree<TItem, void> : public QuadTree<TItem, QuadTreeNode<TItem>> {
+protected:
+    explicit QuadTree(float minHalfWidth) : QuadTree<TItem, QuadTreeNode<TItem>>(minHalfWidth, 100, 2) {}
+
+    std::unique_ptr<QuadTreeNode<TItem>> CreateNode() override {
+        return std::make_unique<QuadTreeNode<TItem>>(*this, this->startNodeCapacity);
     }
 };
 

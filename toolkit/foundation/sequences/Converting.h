@@ -27,12 +27,18 @@ std::vector<T> ToListFromItem(T item) {
 }
 
 /// A shallow copy: a dictionary of a dictionary, a list of anything else.
-template <Sequence S>
+template <PlainSequence S>
 auto Clone(S&& items) {
     if constexpr (Dictionary<std::remove_cvref_t<S>>)
         return items;
     else
         return ToList(items);
+}
+
+/// The elements in buffer order.
+template <class T>
+std::vector<T> Clone(const EntityBufferOf<T>& items) {
+    return ToList(Elements(items));
 }
 
 template <Sequence S, class F>

@@ -5,12 +5,16 @@
 
 namespace OrvantaTools::Utils {
 
-/// An indexed list is walked by position, so `action` may make it grow or shrink.
+/// An indexed list is walked by position, its count read again at each step, so `action` may make it grow or
+/// shrink: it gets a copy of each element, which stays valid whatever happens to the list, and the elements
+/// it appends are walked too.
 template <Sequence S>
 void ForEach(S&& items, auto action) {
     if constexpr (IndexedList<S>) {
-        for (int i = 0; i < CountOf(items); ++i)
-            Call(action, At(items, i));
+        for (int i = 0; i < CountOf(items); ++i) {
+            const ElementOf<S> item = At(items, i);
+            Call(action, item);
+        }
     } else {
         for (auto&& item : items)
             Call(action, item);

@@ -9,13 +9,25 @@
 namespace OrvantaTools::Utils {
 
 /// False when `condition` is missing.
-bool All(Sequence auto&& items, auto condition) {
+bool All(PlainSequence auto&& items, auto condition) {
     return !IsMissing(condition) && std::ranges::all_of(items, Checked(condition));
 }
 
 /// False when `condition` is missing.
-bool Any(Sequence auto&& items, auto condition) {
+bool Any(PlainSequence auto&& items, auto condition) {
     return !IsMissing(condition) && std::ranges::any_of(items, Checked(condition));
+}
+
+/// False when `condition` is missing.
+template <class T>
+bool All(const EntityBufferOf<T>& items, auto condition) {
+    return All(Elements(items), condition);
+}
+
+/// False when `condition` is missing.
+template <class T>
+bool Any(const EntityBufferOf<T>& items, auto condition) {
+    return Any(Elements(items), condition);
 }
 
 /// Tests only the elements at `startInd` to `endInd`, both included.

@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+template <class T>
+class EntityBufferOf;
+} // namespace Engine
+
 // The vocabulary of the sequence helpers. Counts and positions are `int`. A callback is anything invocable,
 // member pointers included; calling a missing one throws `NullReferenceError`.
 namespace OrvantaTools::Utils {
@@ -23,6 +28,29 @@ concept IndexedList = std::ranges::random_access_range<L> && std::ranges::sized_
 
 template <Sequence S>
 using ElementOf = std::ranges::range_value_t<S>;
+
+namespace Detail {
+template <class B>
+inline constexpr bool isEntityBuffer = false;
+template <class T>
+inline constexpr bool isEntityBuffer<Engine::EntityBufferOf<T>> = true;
+} // namespace Detail
+
+/// The values that an entity carries. Helpers that take one have forms of their own, which win over those for
+/// sequences.
+template <class B>
+concept PerEntityBuffer = Detail::isEntityBuffer<std::remove_cvref_t<B>>;
+
+/// A sequence that is no `PerEntityBuffer`.
+template <class S>
+concept PlainSequence = Sequence<S> && !PerEntityBuffer<S>;
+
+/// The elements of a buffer as a sequence, read by position as it is walked. It shares the buffer's list.
+template <class T>
+auto Elements(const Engine::EntityBufferOf<T>& buffer) {
+    return std::views::iota(0, buffer.length()) |
+           std::views::transform([buffer](int i) { return buffer[i]; });
+}
 
 /// What `F` gives for the elements of `S`.
 template <class F, Sequence S, class... More>

@@ -77,12 +77,45 @@ TEST(QuadTree, KeepsDuplicatesAndLeavesOutTheRimOfAQuery) {
 
 TEST(QuadTree, ReusesItsNodesAfterClear) {
     PointTree tree;
+    EXPECT_EQ(tree.nodesPool().totalItemsCount(), 100);
     for (int round = 0; round < 50; ++round) {
         tree.Clear();
         tree.Add(RandomPoint(50));
     }
-    EXPECT_EQ(tree.nodesPool.totalItemsCount(), 100);
+    EXPECT_EQ(tree.nodesPool().totalItemsCount(), 100);
     EXPECT_THAT(tree.Near({}, 500), SizeIs(1));
+}
+
+/// A node that knows how many nodes its tree had made before it.
+struct NumberedNode : Node {
+    NumberedNode(Node::QuadTree& tree, int number) : Node(tree, 0), number(number) {}
+    int number;
+};
+
+struct NumberedTree : QuadTree<Vector2, NumberedNode> {
+    NumberedTree() : QuadTree(1, 3, 2) {}
+    Vector2 GetPos(const Vector2& item) const override { return item; }
+    bool Contains(const QuadTreeNode<Vector2>& node, const Vector2& item) const override {
+        return node.Contains(item);
+    }
+    std::unique_ptr<NumberedNode> CreateNode() override {
+        return std::make_unique<NumberedNode>(*this, made++);
+    }
+
+    int made = 0;
+};
+
+TEST(QuadTree, MakesItsNodesWithTheFactoryOfTheConcreteTree) {
+    NumberedTree tree;
+    EXPECT_EQ(tree.nodesPool().totalItemsCount(), 3);
+    EXPECT_EQ(tree.made, 3);
+    tree.Add({3, -4});
+    std::vector<int> numbers;
+    tree.IteratePartialOpening([](NumberedNode&) {}, [](Vector2) {},
+                               [&](NumberedNode& node) { return numbers.push_back(node.number), true; });
+    // The pool hands out the node it made last first; the fourth node it has to make anew.
+    EXPECT_THAT(numbers, ElementsAre(2, 1, 0, 3));
+    EXPECT_EQ(tree.nodesPool().totalItemsCount(), 4);
 }
 
 TEST(QuadTree, OpensOnlyTheChosenNodes) {

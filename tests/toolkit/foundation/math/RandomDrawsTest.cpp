@@ -1,5 +1,7 @@
 #include "toolkit/foundation/math/RandomDraws.h"
 
+#include "engine/core/Random.h"
+
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -26,8 +28,20 @@ TEST(RandomDraws, IntegersIncludeBothBounds) {
     EXPECT_THAT(Tally([] { return Random(3, 5); }), ElementsAre(Key(3), Key(4), Key(5)));
     EXPECT_THAT(Tally([] { return RandomInd(2); }), ElementsAre(Key(0), Key(1)));
     EXPECT_THROW(Random(0, INT_MAX), ArgumentError);
-    EXPECT_THAT(RandomBetween(2, 1), AllOf(Ge(1), Le(2)));
     EXPECT_THAT(Tally([] { return RandomLong() < 0; }), Each(Pair(_, About(3000))));
+}
+
+TEST(RandomDraws, RandomBetweenDrawsFromTheLowerBoundToTheUpper) {
+    const auto firstDraw = [](auto draw) {
+        Engine::Random::Seed(7);
+        return draw();
+    };
+    const float upwards = firstDraw([] { return Random(1.f, 2.f); });
+    ASSERT_NE(firstDraw([] { return Random(2.f, 1.f); }), upwards) << "the order of the bounds must show";
+    const std::tuple<float, float, float> cases[] = {{2, 1, upwards}, {1, 2, upwards}, {NAN, 1, 1}};
+    for (const auto& [a, b, drawn] : cases)
+        EXPECT_EQ(firstDraw([&] { return RandomBetween(a, b); }), drawn) << a << " " << b;
+    EXPECT_THAT(RandomBetween(1, NAN), IsNan());
 }
 
 TEST(RandomDraws, WeightsAndChancesGiveTheirShare) {

@@ -1,4 +1,5 @@
 #include "engine/core/Ref.h"
+#include "engine/entities/EntityManager.h"
 #include "toolkit/foundation/sequences/Aggregates.h"
 #include "toolkit/foundation/sequences/Converting.h"
 #include "toolkit/foundation/sequences/Indices.h"
@@ -78,6 +79,38 @@ TEST(SequenceHelpers, AMissingCallbackFailsOnlyWhereItIsNeeded) {
     EXPECT_THROW(FindIndex(list, missing), NullReferenceError);
 }
 
+/// An element of an entity's buffer.
+struct Step {
+    int length = 0;
+
+    static void Describe(TypeBuilder<Step>& type) {
+        type.Implements<IBufferElementData>().Field("length", &Step::length);
+    }
+};
+
+TEST(Searching, TestsAndCopiesTheBufferOfAnEntity) {
+    EntityManager world;
+    const Entity e = world.CreateEntity();
+    const auto buffer = [&] { return EntityBufferOf<Step>(world.GetBuffer(e, TypeOf<Step>())); };
+    int tested = 0;
+    const auto isLong = [&](Step step) { return ++tested, step.length > 1; };
+    const std::tuple<Numbers, bool, bool, int> cases[] = {
+        {{}, true, false, 0}, {{3, 2}, true, true, 3}, {{3, 1, 2}, false, true, 3}, {{1}, false, false, 2}};
+    for (const auto& [lengths, all, any, tests] : cases) {
+        EntityBufferOf<Step> filled(world.AddBuffer(e, TypeOf<Step>()));
+        for (const int length : lengths)
+            filled.Append({length});
+        tested = 0;
+        EXPECT_EQ(All(filled, isLong), all);
+        EXPECT_EQ(Any(buffer(), isLong), any);
+        EXPECT_EQ(tested, tests) << "All and Any stop as soon as they know";
+        EXPECT_EQ(ConvertAll(Clone(buffer()), &Step::length), lengths);
+    }
+    bool (*missing)(Step) = nullptr;
+    EXPECT_FALSE(All(buffer(), missing));
+    EXPECT_FALSE(Any(buffer(), missing));
+}
+
 TEST(Searching, TestsOnlyTheGivenPositions) {
     const std::tuple<int, int, Numbers> cases[] = {{2, 3, {2, 3}}, {5, 9, {}}, {3, 1, {}}, {-4, 0, {0}}};
     for (const auto& row : cases)
@@ -138,8 +171,16 @@ TEST(Iteration, WalksInTheStatedOrder) {
 
 TEST(Iteration, SurvivesAnActionThatChangesTheList) {
     Numbers list{1, 2, 3};
-    ForEach(list, [&](int n) { AddRepetative(list, 0, n * 100); });
+    int sum = 0;
+    // The element is read after the list has grown, which moves its storage.
+    ForEach(list, [&](const int& n) {
+        AddRepetative(list, 0, n * 100);
+        sum += n;
+    });
     EXPECT_EQ(list.size(), 603u);
+    EXPECT_EQ(sum, 6);
+    ForEachWithInd(list, [&](const int&, int i) { list.resize(i < 2 ? list.size() : 2); });
+    EXPECT_THAT(list, ElementsAre(1, 2));
     EXPECT_THROW(ForEachDownTo(list, [&](int) { list.clear(); }), OutOfRangeError);
 }
 

@@ -38,9 +38,14 @@ TEST_F(Settings, ComeFromTheirAssetOrElseTheirDefaultsAndLastOneRun) {
 }
 
 TEST_F(Settings, WithoutADefaultAreAbsentUntilTheirAssetExists) {
-    EXPECT_FALSE(Mandatory::instance());
+    const int alive = Object::AliveCount();
+    for (int access = 0; access < 3; ++access)
+        EXPECT_FALSE(Mandatory::instance());
+    EXPECT_EQ(Object::AliveCount(), alive) << "the defaults that could not stand in are gone";
     WriteSettings("Mandatory", "{}");
     EXPECT_TRUE(Mandatory::instance());
+    EXPECT_TRUE(Mandatory::instance());
+    EXPECT_EQ(Object::AliveCount(), alive + 1) << "only the asset is left";
 }
 
 TEST_F(Settings, KnowTheirAuthoringPath) {
@@ -70,8 +75,21 @@ TEST_F(Settings, TheBuildDescriptionJoinsTheAssetAndTheCloudManifest) {
         Restart();
         EXPECT_EQ(BuildInfoManager::buildInfo(), description);
     }
-    EXPECT_THAT(BuildInfo::CreateDateStringNow(),
-                testing::MatchesRegex(R"([0-3][0-9]\.[01][0-9]\.[0-9]{2})"));
+}
+
+TEST_F(Settings, TheDateStringIsTodaysLocalDayMonthAndYear) {
+    EXPECT_EQ(BuildInfo::CreateDateStringNow(), "05.03.24");
+    using namespace std::chrono;
+    const std::tuple<year_month_day, minutes, hours, const char*> cases[] = {
+        {2031y / 11 / 7, 23h + 30min, 1h, "08.11.31"},
+        {2009y / 1 / 1, 30min, -1h, "31.12.08"},
+        {2105y / 2 / 13, 12h, 0h, "13.02.05"},
+    };
+    for (const auto& [date, time, offset, text] : cases) {
+        platform.clock().setUtcNow(sys_days(date) + time);
+        platform.clock().setUtcOffset(offset);
+        EXPECT_EQ(BuildInfo::CreateDateStringNow(), text);
+    }
 }
 
 TEST_F(Settings, TheBuiltInNicknamesAreFitToShow) {
