@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/scripted/ScriptedPlatform.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/InputField.h"
@@ -10,8 +11,9 @@
 
 namespace Engine {
 
-/// Adds to an `EngineTest` what a tester does to the debug panel. A path starts with the name of an active
-/// object in the panel and goes on through its children.
+/// Adds what a tester does to the debug panel to a fixture that can `Tap` a screen point, `TapOn` an object,
+/// find its `CenterOf` and run `Frames`, as `EngineTest` can, on the scripted platform. A path starts with
+/// the name of an active object in the panel and goes on through its children.
 template <class Fixture>
 class DebugPanelHands : public Fixture {
 protected:
@@ -55,15 +57,18 @@ protected:
         PressKey(Key::End);
         for (std::size_t left = At<InputField>(path)->text().size(); left > 0; --left)
             PressKey(Key::Backspace);
-        this->platform.input().Type(text);
+        Keyboard().Type(text);
         this->Frames();
         PressKey(Key::Return);
     }
 
     void PressKey(Key key) {
-        this->platform.input().TapKey(key);
+        Keyboard().TapKey(key);
         this->Frames(2);
     }
+
+private:
+    static ScriptedInput& Keyboard() { return dynamic_cast<ScriptedPlatform&>(Platform::current()).input(); }
 };
 
 } // namespace Engine

@@ -52,6 +52,30 @@ TEST_F(PerformanceTab, TheBudgetBlockSetsTheLoadAndRefusesOtherText) {
     EXPECT_THAT(TextAt("State"), testing::EndsWith("(7)"));
 }
 
+TEST_F(PerformanceTab, AWildSimulationInTheSettingsIsCutToItsLimitsWhenLoaded) {
+    WriteContent("settings/DebugPerformanceLocalSettings.json", R"({"cpuSpeed": 500})");
+    WriteContent("settings/DebugPerformanceSettings.json", R"({
+        "templatesBudget": [
+            {"templateName": "Cube", "simulatedCount": 2000000000},
+            {"templateName": "Ball", "simulatedCount": 30}
+        ],
+        "CPUPerformanceSimulatedSpending": 2000000000
+    })");
+    const Ref<DebugPerformanceSettings> settings = DebugPerformanceSettings::instance();
+    EXPECT_EQ(settings->templatesBudget.at(0).simulatedCount, 10'000);
+    EXPECT_EQ(settings->templatesBudget.at(1).simulatedCount, 30);
+    EXPECT_EQ(settings->CPUPerformanceSimulatedSpending, 500);
+}
+
+TEST_F(PerformanceTab, AWildProcessorLoadIsCutOnceTheSpeedIsMeasured) {
+    WriteContent("settings/DebugPerformanceSettings.json",
+                 R"({"CPUPerformanceSimulatedSpending": 2000000000})");
+    OpenPages({"Performance"});
+    ASSERT_TRUE(DebugPerformanceLocalSettings::CPUSpeedKnown());
+    EXPECT_EQ(DebugPerformanceSettings::instance()->CPUPerformanceSimulatedSpending,
+              static_cast<std::int64_t>(DebugPerformanceLocalSettings::CPUSpeed()));
+}
+
 TEST_F(PerformanceTab, SetsTheSleepTheFrameRateAndTheDisplay) {
     platform.display().setSize({1080, 2340});
     Open();

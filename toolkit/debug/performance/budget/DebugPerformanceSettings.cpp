@@ -1,6 +1,10 @@
 #include "toolkit/debug/performance/budget/DebugPerformanceSettings.h"
 
-#include <algorithm>
+#include "engine/core/Math.h"
+#include "engine/scene/ObjectReader.h"
+#include "engine/scene/Resources.h"
+
+#include <fmt/format.h>
 
 namespace OrvantaTools::DebugTools {
 
@@ -18,9 +22,36 @@ std::pair<int, int> DebugPerformanceSettings::GetTemplateSettings(std::string_vi
     return row == templatesBudget.end() ? std::pair(0, 0) : std::pair(row->budgetCount, row->simulatedCount);
 }
 
+std::optional<std::int64_t> DebugPerformanceSettings::SimulatedSpendingLimit() {
+    if (!DebugPerformanceLocalSettings::CPUSpeedKnown())
+        return std::nullopt;
+    return SaturatingCast<std::int64_t>(DebugPerformanceLocalSettings::CPUSpeed());
+}
+
+std::int64_t DebugPerformanceSettings::BoundedSimulatedSpending(std::int64_t spending) {
+    const std::optional<std::int64_t> limit = SimulatedSpendingLimit();
+    return limit ? std::min(spending, *limit) : spending;
+}
+
+void DebugPerformanceSettings::BoundSimulation() {
+    for (PerformanceTemplateBudget& row : templatesBudget)
+        row.simulatedCount = BoundedSimulatedCount(row.simulatedCount);
+    CPUPerformanceSimulatedSpending = BoundedSimulatedSpending(CPUPerformanceSimulatedSpending);
+}
+
+bool DebugPerformanceSettings::Load(Asset& asset) {
+    const std::string file = fmt::format("settings/{}.json", asset.name());
+    if (!Resources::FindFile(file))
+        return false;
+    ObjectReader(file).ReadAsset(asset, Resources::ReadJson(file));
+    static_cast<DebugPerformanceSettings&>(asset).BoundSimulation();
+    return true;
+}
+
 void DebugPerformanceSettings::Describe(TypeBuilder<DebugPerformanceSettings>& type) {
     using Self = DebugPerformanceSettings;
     type.Base<SettingsScriptable>()
+        .Attribute(AssetSource{.load = &Self::Load})
         .Field("performanceBudgetTracking", &Self::performanceBudgetTracking)
         .Field("templatesBudget", &Self::templatesBudget)
         .Field("CPUPerformanceSimulatedSpending", &Self::CPUPerformanceSimulatedSpending)

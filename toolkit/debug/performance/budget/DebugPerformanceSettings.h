@@ -3,7 +3,9 @@
 #include "toolkit/debug/performance/budget/PerformanceTemplate.h"
 #include "toolkit/foundation/settings/SettingsScriptable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +21,13 @@ struct PerformanceTemplateBudget {
 };
 
 /// What a frame may cost, and the load that imitates a slower device. Processor work is counted in dummy
-/// operations per frame; see `PerformanceBudgetManager`.
+/// operations per frame; see `PerformanceBudgetManager`. The simulated load is kept within limits that leave
+/// the game playable: loading the asset cuts what lies beyond them.
 class DebugPerformanceSettings : public SettingsScriptable<DebugPerformanceSettings> {
 public:
+    /// The most copies of one template that may be simulated.
+    static constexpr int simulatedCountLimit = 10'000;
+
     /// Switches on the checks and the simulated processor load, in develop builds.
     bool performanceBudgetTracking = false;
     std::vector<PerformanceTemplateBudget> templatesBudget;
@@ -36,7 +42,19 @@ public:
     std::pair<int, int> GetTemplateSettings(std::string_view templateName) const;
     int GetBudget(std::string_view templateName) const { return GetTemplateSettings(templateName).first; }
 
+    /// The most dummy operations that may be simulated in a frame: one second's worth at this device's
+    /// measured speed. None is known before the speed; the manager then stops a frame's load after a second.
+    static std::optional<std::int64_t> SimulatedSpendingLimit();
+    static int BoundedSimulatedCount(int count) { return std::min(count, simulatedCountLimit); }
+    static std::int64_t BoundedSimulatedSpending(std::int64_t spending);
+    /// Cuts every simulated count and the simulated spending to their limits.
+    void BoundSimulation();
+
     static void Describe(TypeBuilder<DebugPerformanceSettings>& type);
+
+private:
+    /// Reads the asset from its JSON file, as for any settings asset, and bounds it; false without a file.
+    static bool Load(Asset& asset);
 };
 
 /// What is known about this very device.

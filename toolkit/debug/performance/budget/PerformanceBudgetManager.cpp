@@ -97,7 +97,10 @@ void PerformanceBudgetManager::UpdatePreabs() {
 
 void PerformanceBudgetManager::UpdateCPUPerformanceSimlation() {
     simulationSW.Restart();
-    for (std::int64_t left = settings()->CPUPerformanceSimulatedSpending; left > 0; --left)
+    // Until the device's speed is known nothing bounds the count, and a frame without an end would hold the
+    // panel that could set it back.
+    for (std::int64_t left = settings()->CPUPerformanceSimulatedSpending;
+         left > 0 && simulationSW.elapsedTicks() < Stopwatch::ticksPerSecond; --left)
         DoDummyCPUOperation();
     simulationSW.Stop();
 }

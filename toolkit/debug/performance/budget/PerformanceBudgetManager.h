@@ -38,7 +38,7 @@ public:
 
     /// Holds the live copies against their budgets, once in each `TemplatesCheckInterval`.
     void UpdatePreabs();
-    /// Spends the simulated load of one frame.
+    /// Spends the simulated load of one frame, but never more than a second.
     void UpdateCPUPerformanceSimlation();
     void UpdateErrorIfCPUBudgetExceeded();
     /// The last two, in that order.

@@ -14,18 +14,10 @@
 namespace OrvantaTools::DebugTools {
 namespace {
 
-struct ProcessorTimeReading {
-    std::chrono::duration<double> processorTime{0};
-    double realTime = 0;
-};
-
 struct CounterReading {
     std::int64_t idle = 0;
     std::int64_t busy = 0;
 };
-
-PerRun<ProcessorTimeReading> lastProcessorTime;
-PerRun<CounterReading> lastCounters;
 
 /// Reads "cpu  user nice system idle iowait irq softirq ...".
 std::optional<CounterReading> ParseCounters(std::string_view line) {
@@ -48,24 +40,48 @@ std::optional<CounterReading> ParseCounters(std::string_view line) {
 
 } // namespace
 
-int CPUPC::ReadCPUPC() {
+namespace CPUPC {
+namespace {
+
+// Summed processor time of all processes at the two last reads, and the real time of the last one.
+PerRun<std::chrono::duration<double>> PrevCPUPc, CurrCPUPc;
+PerRun<double> prevTime;
+
+} // namespace
+
+int ReadCPUPC() {
     const Device& device = Platform::current().device();
-    const ProcessorTimeReading curr{device.totalProcessorTime(), Time::realTime()};
-    const ProcessorTimeReading prev = std::exchange(*lastProcessorTime, curr);
-    return SaturatingCast((curr.processorTime - prev.processorTime).count() * 100 /
-                          (curr.realTime - prev.realTime) / device.facts.processorCount);
+    const double now = Time::realTime();
+    *PrevCPUPc = std::exchange(*CurrCPUPc, device.totalProcessorTime());
+    const int percent = SaturatingCast((*CurrCPUPc - *PrevCPUPc).count() * 100 / (now - *prevTime) /
+                                       device.facts.processorCount);
+    *prevTime = now;
+    return percent;
 }
 
-int CPUAndroid::ReadCPUAndroid() {
+} // namespace CPUPC
+
+namespace CPUAndroid {
+namespace {
+
+// The idle and the busy counters of "/proc/stat" at the two last reads.
+PerRun<std::int64_t> CurrIdle, PrevIdle, CurrCPU, PrevCPU;
+
+} // namespace
+
+int ReadCPUAndroid() {
     const std::string text = Platform::current().device().ReadProcStat().value_or("");
     const std::optional<CounterReading> curr =
         ParseCounters(StringUtils::GetLineWith(text, "cpu").value_or(""));
     if (!curr)
         return -1;
-    const CounterReading prev = std::exchange(*lastCounters, *curr);
-    const std::int64_t busy = curr->busy - prev.busy;
-    const std::int64_t total = curr->idle - prev.idle + busy;
+    *PrevIdle = std::exchange(*CurrIdle, curr->idle);
+    *PrevCPU = std::exchange(*CurrCPU, curr->busy);
+    const std::int64_t busy = *CurrCPU - *PrevCPU;
+    const std::int64_t total = *CurrIdle - *PrevIdle + busy;
     return total == 0 ? 0 : static_cast<int>(100 * busy / total);
 }
+
+} // namespace CPUAndroid
 
 } // namespace OrvantaTools::DebugTools

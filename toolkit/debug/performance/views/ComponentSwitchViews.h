@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
 #include "toolkit/foundation/Toolkit.h"
 
+#include <string>
 #include <vector>
 
 namespace OrvantaTools::DebugTools {
@@ -14,21 +17,26 @@ namespace OrvantaTools::DebugTools {
 class ComponentSwitchView : public Component {
 public:
     Ref<Text> status;
-    Ref<Dropdown> selector;
     Ref<Toggle> selectedOn;
+    /// Set while the view changes its own controls, whose change events it then ignores.
+    bool programChange = false;
 
     /// Lists the components again, keeping the chosen place while there is one.
     void UpdateView();
-    void OnIndChanged(int) { UpdateView(); }
     /// Does nothing while the list is empty.
     void OnEnabledChanged(bool on);
 
     static void Describe(TypeBuilder<ComponentSwitchView>& type);
 
 protected:
-    virtual std::vector<Ref<Component>> FindComponents() const = 0;
-    /// What the status calls them, in the plural.
-    virtual std::string_view noun() const = 0;
+    virtual Ref<Dropdown> choice() const = 0;
+    /// Finds the components anew and keeps them as the listed ones.
+    virtual std::vector<Ref<Component>> FindAgain() = 0;
+    /// Of the number listed and the number of those enabled.
+    virtual fmt::format_string<std::size_t, std::ptrdiff_t> statusFormat() const = 0;
+
+    /// What a change of the chosen place does.
+    void OnChosen();
 
     void OnCreated() override;
     void OnActivated() override { UpdateView(); }
@@ -41,16 +49,42 @@ private:
 
 /// Switches cameras.
 class DebugCamerasPerformance : public ComponentSwitchView {
+public:
+    Ref<Dropdown> camerasSelector;
+    std::vector<Ref<Camera>> cams; ///< As listed.
+
+    void OnCameraIndChanged(int) { OnChosen(); }
+
+    static void Describe(TypeBuilder<DebugCamerasPerformance>& type);
+
 protected:
-    std::vector<Ref<Component>> FindComponents() const override;
-    std::string_view noun() const override { return "cameras"; }
+    Ref<Dropdown> choice() const override { return camerasSelector; }
+    std::vector<Ref<Component>> FindAgain() override;
+    fmt::format_string<std::size_t, std::ptrdiff_t> statusFormat() const override {
+        return "{} cameras, {} enabled";
+    }
+
+    void OnCreated() override;
 };
 
 /// Switches root canvases, except those with "Template" in their object's name.
 class DebugCanvasPerformance : public ComponentSwitchView {
+public:
+    Ref<Dropdown> selector;
+    std::vector<Ref<Canvas>> canvases; ///< As listed.
+
+    void OnIndChanged(int) { OnChosen(); }
+
+    static void Describe(TypeBuilder<DebugCanvasPerformance>& type);
+
 protected:
-    std::vector<Ref<Component>> FindComponents() const override;
-    std::string_view noun() const override { return "canvases"; }
+    Ref<Dropdown> choice() const override { return selector; }
+    std::vector<Ref<Component>> FindAgain() override;
+    fmt::format_string<std::size_t, std::ptrdiff_t> statusFormat() const override {
+        return "{} canvases, {} enabled";
+    }
+
+    void OnCreated() override;
 };
 
 } // namespace OrvantaTools::DebugTools

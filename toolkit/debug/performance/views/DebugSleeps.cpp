@@ -4,6 +4,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
+
 namespace OrvantaTools::DebugTools {
 namespace {
 
@@ -16,7 +18,7 @@ int DebugSleeps::sleepMS() {
 }
 
 void DebugSleeps::setSleepMS(int milliseconds) {
-    *sleepMilliseconds = milliseconds;
+    *sleepMilliseconds = std::min(milliseconds, sleepMSLimit);
     if (milliseconds > 0 && !instance())
         GameObject::Create("DebugSleeps")->AddComponent<DebugSleeps>();
 }

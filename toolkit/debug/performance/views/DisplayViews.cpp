@@ -58,4 +58,9 @@ void TargetFrameRateEditorDebug::OnStarted() {
         Screen::setTargetFrameRate(targetFrameRate);
 }
 
+void TargetFrameRateEditorDebug::OnFrame() {
+    if (how == HowToChangeFPS::Sleep)
+        UpdateSleep();
+}
+
 } // namespace OrvantaTools::DebugTools

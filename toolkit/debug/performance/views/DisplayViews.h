@@ -41,17 +41,21 @@ protected:
 /// Sets the target frame rate at its start, inside the authoring tool only.
 class TargetFrameRateEditorDebug : public Component {
 public:
-    /// `Sleep` does nothing.
     enum class HowToChangeFPS { ApplicationTargetFrameRate, Sleep };
     friend void Describe(TypeBuilder<HowToChangeFPS>& type);
 
     HowToChangeFPS how = HowToChangeFPS::ApplicationTargetFrameRate;
     int targetFrameRate = 30;
 
+    /// The `Sleep` way, run every frame while it is chosen. It holds no frame rate on any platform of
+    /// ours, so it does nothing.
+    void UpdateSleep() {}
+
     static void Describe(TypeBuilder<TargetFrameRateEditorDebug>& type);
 
 protected:
     void OnStarted() override;
+    void OnFrame() override;
 };
 
 } // namespace OrvantaTools::DebugTools

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "toolkit/debug/performance/views/DebugSleeps.h"
+#include "toolkit/debug/performance/views/LimitNote.h"
 #include "toolkit/foundation/text/StringUtils.h"
 
 #include <optional>
@@ -29,8 +30,14 @@ void DebugSleepsView::Show() {
     curr->setText(fmt::format("sleep = {}", DebugSleeps::sleepMS()));
 }
 
+void DebugSleepsView::Describe(TypeBuilder<DebugSleepsView>& type) {
+    type.Base<IntegerSettingView>().Field("limitNote", &DebugSleepsView::limitNote);
+}
+
 void DebugSleepsView::Apply(int value) {
     DebugSleeps::setSleepMS(value);
+    ShowLimit(*input, *limitNote, value, DebugSleeps::sleepMS(),
+              fmt::format("At most {} ms a frame", DebugSleeps::sleepMSLimit));
 }
 
 void TargetFrameRateView::Show() {

@@ -28,10 +28,14 @@ protected:
     void OnActivated() override { Show(); }
 };
 
-/// Sets `DebugSleeps::sleepMS`.
+/// Sets `DebugSleeps::sleepMS`, and says so in its note when the typed number was beyond the limit.
 class DebugSleepsView : public IntegerSettingView {
 public:
+    Ref<Text> limitNote;
+
     void Show() override;
+
+    static void Describe(TypeBuilder<DebugSleepsView>& type);
 
 protected:
     void Apply(int value) override;

@@ -3,6 +3,7 @@
 #include "engine/core/Unicode.h"
 #include "toolkit/debug/performance/budget/PerformanceBudgetManager.h"
 #include "toolkit/debug/performance/budget/PerformanceTemplate.h"
+#include "toolkit/debug/performance/views/LimitNote.h"
 #include "toolkit/debug/widgets/NumberText.h"
 #include "toolkit/foundation/text/DisplayText.h"
 
@@ -36,14 +37,22 @@ void PerformanceBudgetDebugView::UpdateShownState() {
 void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     const int count = ReadNumber<int>(templateSimulatedCountInput);
     if (Unicode::ToUpper(templateNameInput->text()) == "CPU") {
-        settings()->CPUPerformanceSimulatedSpending = count;
+        settings()->CPUPerformanceSimulatedSpending =
+            DebugPerformanceSettings::BoundedSimulatedSpending(count);
+        ShowLimit(*templateSimulatedCountInput, *countLimitNote, count,
+                  settings()->CPUPerformanceSimulatedSpending,
+                  fmt::format("At most {} operations a frame, a second's work here",
+                              DebugPerformanceSettings::SimulatedSpendingLimit().value_or(0)));
     } else {
         std::vector<PerformanceTemplateBudget>& rows = settings()->templatesBudget;
         const auto row =
             std::ranges::find(rows, templateNameInput->text(), &PerformanceTemplateBudget::templateName);
         if (row == rows.end())
             return;
-        row->simulatedCount = count;
+        row->simulatedCount = DebugPerformanceSettings::BoundedSimulatedCount(count);
+        ShowLimit(
+            *templateSimulatedCountInput, *countLimitNote, count, row->simulatedCount,
+            fmt::format("At most {} copies of a template", DebugPerformanceSettings::simulatedCountLimit));
     }
     UpdateShownState();
 }
@@ -52,6 +61,7 @@ void PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates() {
     for (PerformanceTemplateBudget& row : settings()->templatesBudget)
         row.simulatedCount = row.budgetCount;
     settings()->CPUPerformanceSimulatedSpending = settings()->CPUPerformanceBudget;
+    settings()->BoundSimulation();
     UpdateShownState();
 }
 
@@ -67,6 +77,7 @@ void PerformanceBudgetDebugView::Describe(TypeBuilder<PerformanceBudgetDebugView
         .Field("templateNameInput", &Self::templateNameInput)
         .Field("templateSimulatedCountInput", &Self::templateSimulatedCountInput)
         .Field("templateSimulatedDistanceInput", &Self::templateSimulatedDistanceInput)
+        .Field("countLimitNote", &Self::countLimitNote)
         .Method("OnApplySimulatedCountPressed", &Self::OnApplySimulatedCountPressed)
         .Method("OnSimulateAllBudgetTemplates", &Self::OnSimulateAllBudgetTemplates)
         .Method("OnApplySimulatedTemplatesDist", &Self::OnApplySimulatedTemplatesDist);
@@ -75,6 +86,7 @@ void PerformanceBudgetDebugView::Describe(TypeBuilder<PerformanceBudgetDebugView
 void PerformanceBudgetDebugView::OnCreated() {
     if (!DebugPerformanceLocalSettings::CPUSpeedKnown())
         PerformanceBudgetManager::instance()->CalcCPUSpeed();
+    settings()->BoundSimulation();
 }
 
 void PerformanceBudgetDebugView::OnFrame() {
