@@ -26,6 +26,10 @@ public:
         return asset;
     }
 
+    void Discard(Asset& asset) {
+        std::erase_if(owned_, [&](const std::unique_ptr<Asset>& owned) { return owned.get() == &asset; });
+    }
+
     Asset* TryLoad(const TypeDescriptor& type, const std::string& name) {
         const Key key(&type, name);
         if (const auto known = loaded_.find(key); known != loaded_.end())
@@ -132,6 +136,10 @@ Object& Resources::Load(const TypeDescriptor& type, const std::string& name) {
 
 Asset& Resources::Create(const TypeDescriptor& type, std::string name) {
     return assets->Create(type, std::move(name));
+}
+
+void Resources::Discard(Asset& asset) {
+    assets->Discard(asset);
 }
 
 Ref<GameObject> Resources::CreateTemplate(std::string name, Ref<GameObject> source) {

@@ -42,6 +42,8 @@ Ref<T> Load(const std::string& name) {
 
 /// An asset with its defaults, made by code. The store owns it but does not find it by its name.
 Asset& Create(const TypeDescriptor& type, std::string name);
+/// Destroys an asset that `Create` made and that nothing needs any more; references to it then test false.
+void Discard(Asset& asset);
 template <std::derived_from<Asset> T>
 Ref<T> Create(std::string name) {
     return &static_cast<T&>(Create(TypeOf<T>(), std::move(name)));

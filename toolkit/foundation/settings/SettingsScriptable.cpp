@@ -1,13 +1,9 @@
 #include "toolkit/foundation/settings/SettingsScriptable.h"
 
-#include "engine/core/PerRun.h"
 #include "engine/scene/Resources.h"
 #include "toolkit/foundation/scene/OrvantaManager.h"
 
 #include <fmt/format.h>
-
-#include <memory>
-#include <vector>
 
 namespace OrvantaTools {
 
@@ -19,23 +15,20 @@ std::string SettingsScriptableBase::AssetPath() const {
     return fmt::format("{}/{}.asset", ParentFolder(), AssetName());
 }
 
-namespace {
-
-/// The objects with the constructor's values that stand in for missing assets, for as long as a run keeps
-/// its assets.
-PerRun<std::vector<std::unique_ptr<SettingsScriptableBase>>> standIns;
-
-} // namespace
-
 SettingsScriptableBase* SettingsScriptableBase::Load(const TypeDescriptor& type) {
-    if (type.isAbstract || !type.operations.createObject)
-        throw ContentError(fmt::format("{} is not an asset that can be created", type.name));
-    std::unique_ptr<SettingsScriptableBase> defaults(
-        static_cast<SettingsScriptableBase*>(type.operations.createObject()));
-    if (Object* authored =
-            defaults->inResources() ? Resources::TryLoad(type, defaults->AssetName()) : nullptr)
+    auto& defaults = static_cast<SettingsScriptableBase&>(Resources::Create(type, type.name));
+    Object* authored = nullptr;
+    try {
+        authored = defaults.inResources() ? Resources::TryLoad(type, defaults.AssetName()) : nullptr;
+    } catch (...) {
+        Resources::Discard(defaults);
+        throw;
+    }
+    if (authored || !defaults.canUseDefault()) {
+        Resources::Discard(defaults);
         return static_cast<SettingsScriptableBase*>(authored);
-    return defaults->canUseDefault() ? standIns->emplace_back(std::move(defaults)).get() : nullptr;
+    }
+    return &defaults;
 }
 
 std::string SettingsScriptableBase::ParentFolder() const {

@@ -31,6 +31,7 @@ TEST_F(Settings, ComeFromTheirAssetOrElseTheirDefaultsAndLastOneRun) {
     EXPECT_TRUE(DefinesSettings::Exists("HAPTICS"));
     EXPECT_FALSE(DefinesSettings::Exists("Haptics"));
 
+    EXPECT_EQ(OVTSettings::instance()->name(), "OVTSettings") << "a stand-in goes by its class's name";
     OVTSettings::instance()->simulatedInternetDelay = 9;
     EXPECT_EQ(OVTSettings::instance()->simulatedInternetDelay, 9);
     Restart();
