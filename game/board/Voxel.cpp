@@ -42,7 +42,12 @@ void Voxel::Init() {
     proxy->onReleased = [this] { OnColliderReleased(); };
     SetColor(color);
     SetMaterial(material);
-    ShowProperty("_Fixed", lockForRandomize ? 1.f : 0.f);
+    SetFixed(lockForRandomize);
+}
+
+void Voxel::SetFixed(bool fixed) {
+    lockForRandomize = fixed;
+    ShowProperty("_Fixed", fixed ? 1.f : 0.f);
 }
 
 bool Voxel::standsOnItsCell() const {

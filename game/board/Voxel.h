@@ -47,7 +47,7 @@ public:
     Ease highlightInEase = Ease::InCubic;
     float blinkDuration = 1;
     Ref<Material> material;
-    bool lockForRandomize = false; ///< A fixed cube: nothing moves it.
+    bool lockForRandomize = false; ///< A fixed cube: nothing moves it. In play, change it by `SetFixed`.
     Color colorUnderVoxel;         ///< The picture's colour at the logical cell; kept up in colour mode only.
     bool canBeUnselect = true;
 
@@ -91,6 +91,8 @@ public:
     void SetStartPosition(Vector3Int cell);
     void SetPosition(Vector3Int cell) { position = cell; }
     void SetModelSize(Vector3Int size) { modelSize = size; }
+    /// Sets `lockForRandomize` and shows whether the cube is fixed.
+    void SetFixed(bool fixed);
     /// For authoring: shows the colour and the material, or the model's default one.
     void Validate();
 

@@ -55,13 +55,13 @@ void VoxelTutorial::SecondVoxelClicked(Ref<Voxel> voxel) {
 
 void VoxelTutorial::Guide(Ref<Voxel> voxel, void (VoxelTutorial::*onTapped)(Ref<Voxel>)) {
     voxel->onReleased.Subscribe(this, onTapped);
-    voxel->lockForRandomize = false;
+    voxel->SetFixed(false);
     JumpVoxel(voxel);
 }
 
 void VoxelTutorial::Release(Ref<Voxel> voxel) {
     voxel->onReleased.Unsubscribe(this);
-    voxel->lockForRandomize = true;
+    voxel->SetFixed(true);
     RestJump(voxel);
     sequence.Kill();
     repeatTween.Kill();

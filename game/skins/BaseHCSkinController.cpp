@@ -125,7 +125,11 @@ bool BaseHCSkinController::TryBuySkin(std::int64_t id) {
 }
 
 bool BaseHCSkinController::TryGetSkinForAd(std::int64_t id) {
-    if (!CanGetForAd(id))
+    return IsForAd(id) && TryOwnForWatchedAd(id);
+}
+
+bool BaseHCSkinController::TryOwnForWatchedAd(std::int64_t id) {
+    if (!CanBeOwned(id))
         return false;
     TrackEvent("OwnForAd");
     OwnSkin(id);

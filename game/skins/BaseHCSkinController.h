@@ -104,6 +104,9 @@ public:
     virtual bool TryBuySkin(std::int64_t id);
     /// Owns it after a watched advertisement; false unless `CanGetForAd`.
     virtual bool TryGetSkinForAd(std::int64_t id);
+    /// Owns it after a watched advertisement, whether or not the skin is one for an advertisement; false,
+    /// changing nothing, when it is owned or locked.
+    bool TryOwnForWatchedAd(std::int64_t id);
 
     // The announcement, made once for each skin, that the player can now afford it.
     bool IsShownAvailable(std::int64_t id) const { return !Has<SkinNotShownAvailable>(id); }

@@ -16,7 +16,8 @@ class MailServer {
 public:
     static constexpr const char* password = "opensesame";
 
-    /// `mode` is "tls", "plain" (no STARTTLS on offer) or "stalling" (takes a message and never answers).
+    /// `mode` is "tls", "plain" (no STARTTLS on offer), "stalling" (takes a message and never answers) or
+    /// "silent" (takes connections and never says a word).
     explicit MailServer(const std::string& mode = "tls");
 
     void Stop() { process_.reset(); }

@@ -2,7 +2,8 @@
 
 It prints its port and serves until its standard input closes. FOLDER holds cert.pem and key.pem, and gets a
 line in logins.txt for each attempt to log in and in mail.jsonl for each message. MODE is tls, plain (no
-STARTTLS on offer) or stalling (takes the message and never answers).
+STARTTLS on offer), stalling (takes the message and never answers) or silent (takes connections and never says
+a word).
 """
 import asyncio
 import email.policy
@@ -48,10 +49,12 @@ async def serve():
         tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         tls.load_cert_chain(FOLDER / "cert.pem", FOLDER / "key.pem")
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(
-        lambda: SMTP(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
-                     auth_required=True, auth_require_tls=tls is not None),
-        "127.0.0.1", 0)
+    def protocol():
+        if MODE == "silent":
+            return asyncio.Protocol()
+        return SMTP(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
+                    auth_required=True, auth_require_tls=tls is not None)
+    server = await loop.create_server(protocol, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
 

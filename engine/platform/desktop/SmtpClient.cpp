@@ -13,16 +13,22 @@
 namespace Engine {
 namespace {
 
-/// Ends a transfer when a stop is requested. curl waits out a silent server even while it says goodbye, so
-/// its sockets are shut down under it.
+/// Ends a transfer when a stop is requested, and when for `patience` the server has said nothing and no
+/// part of the message has gone out (looked at about once a second). curl waits out a silent server even
+/// while it says goodbye, so its sockets are shut down under it.
 class Breaker {
 public:
-    Breaker(CURL* curl, std::stop_token stop) : stop_(std::move(stop)) {
+    Breaker(CURL* curl, std::stop_token stop, std::chrono::milliseconds patience)
+        : stop_(std::move(stop)), patience_(patience), lastProgress_(Clock::now()) {
         curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, OnSocket);
         curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        // Only the trace of the exchange tells when the server last spoke.
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnTrace);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
         // Do not wait for a name lookup that has been given up.
         curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
         // Say goodbye within the transfer, while this still watches.
@@ -30,16 +36,19 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     /// Holds its own descriptor of the socket, which stays valid whenever curl closes the other.
     struct Watch {
         Watch(curl_socket_t socket, const std::stop_token& stop)
             : descriptor(::fcntl(socket, F_DUPFD_CLOEXEC, 0)) {
-            onStop.emplace(stop, [this] { ::shutdown(descriptor, SHUT_RDWR); });
+            onStop.emplace(stop, [this] { ShutDown(); });
         }
         ~Watch() {
             onStop.reset();
             ::close(descriptor);
         }
+        void ShutDown() const { ::shutdown(descriptor, SHUT_RDWR); }
 
         const int descriptor;
         std::optional<std::stop_callback<std::function<void()>>> onStop;
@@ -51,10 +60,24 @@ private:
         return breaker.stop_.stop_requested() ? CURL_SOCKOPT_ERROR : CURL_SOCKOPT_OK;
     }
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return static_cast<Breaker*>(self)->stop_.stop_requested();
+        auto& breaker = *static_cast<Breaker*>(self);
+        if (Clock::now() - breaker.lastProgress_ <= breaker.patience_)
+            return breaker.stop_.stop_requested();
+        for (const Watch& watch : breaker.watches_)
+            watch.ShutDown();
+        return 1;
+    }
+    static int OnTrace(CURL*, curl_infotype type, char*, std::size_t, void* self) {
+        // What we say ourselves, but for the message, is no sign that the server is still there.
+        if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_SSL_DATA_IN ||
+            type == CURLINFO_DATA_OUT)
+            static_cast<Breaker*>(self)->lastProgress_ = Clock::now();
+        return 0;
     }
 
     std::stop_token stop_;
+    const std::chrono::milliseconds patience_;
+    Clock::time_point lastProgress_;
     std::list<Watch> watches_;
 };
 
@@ -74,8 +97,8 @@ void BlockSignalsOnThisThread() {
 
 } // namespace
 
-SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate)
-    : port_(port), trustedCertificate_(std::move(trustedCertificate)) {}
+SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate, std::chrono::milliseconds patience)
+    : port_(port), trustedCertificate_(std::move(trustedCertificate)), patience_(patience) {}
 
 SmtpClient::~SmtpClient() {
     for (Sending& sending : sendings_)
@@ -113,7 +136,7 @@ bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const 
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
         return false;
-    breaker.emplace(curl.get(), std::move(stop));
+    breaker.emplace(curl.get(), std::move(stop), patience_);
 
     bool configured = true;
     const auto set = [&](CURLoption option, auto value) {
@@ -122,6 +145,7 @@ bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const 
     set(CURLOPT_URL, fmt::format("smtp://{}:{}", mail.host, port_).c_str());
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(patience_.count()));
     set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
     if (!trustedCertificate_.empty())
         set(CURLOPT_CAINFO, trustedCertificate_.c_str());

@@ -3,6 +3,7 @@
 #include "engine/platform/Services.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <list>
 #include <thread>
@@ -14,8 +15,11 @@ namespace Engine {
 /// transfer library and its TLS are set up on the first send: most runs send nothing, and they are not small.
 class SmtpClient final : public MailClient {
 public:
-    /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities.
-    explicit SmtpClient(int port = 587, std::filesystem::path trustedCertificate = {});
+    /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities. A send fails
+    /// when reaching the server and logging in take longer than `patience`, and when for that long the server
+    /// says nothing and no part of the message goes out; the latter is looked at about once a second.
+    explicit SmtpClient(int port = 587, std::filesystem::path trustedCertificate = {},
+                        std::chrono::milliseconds patience = std::chrono::seconds(30));
     ~SmtpClient() override;
 
     std::future<bool> Send(OutgoingMail mail) override;
@@ -30,6 +34,7 @@ private:
 
     const int port_;
     const std::filesystem::path trustedCertificate_;
+    const std::chrono::milliseconds patience_;
     std::list<Sending> sendings_;
     bool libraryReady_ = false;
 };

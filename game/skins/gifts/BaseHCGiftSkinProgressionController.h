@@ -23,7 +23,7 @@ public:
     /// Rolls the step of a level.
     virtual float GetPerLevelProgression() = 0;
     virtual Ref<IHCGiftableConfig> GetTargetConfig() const = 0;
-    /// Gives the player a reward that is unlocked and costs an advertisement.
+    /// Gives the player a reward that is unlocked, once an advertisement has been watched for it.
     virtual void OwnReward(std::int64_t id) = 0;
     /// Unlocks the reward, with `own` also gives it, and moves on to the next one.
     virtual void CompleteProgression(std::int64_t id, bool own) = 0;
@@ -48,7 +48,7 @@ public:
     float Progress() const override { return Bar().progress; }
     float GetPerLevelProgression() override;
     Ref<IHCGiftableConfig> GetTargetConfig() const override;
-    void OwnReward(std::int64_t id) override { SkinController()->TryGetSkinForAd(id); }
+    void OwnReward(std::int64_t id) override { SkinController()->TryOwnForWatchedAd(id); }
     void CompleteProgression(std::int64_t id, bool own) override;
     void AddProgress(float step) override;
 

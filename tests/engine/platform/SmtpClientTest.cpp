@@ -61,6 +61,18 @@ TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
     EXPECT_FALSE(plain.sawLogin());
 }
 
+TEST(SmtpClient, GivesUpOnAServerThatFallsSilent) {
+    for (const char* mode : {"silent", "stalling"}) {
+        MailServer server(mode);
+        SmtpClient client(server.port(), server.certificate(), std::chrono::milliseconds(200));
+        std::future<bool> accepted = client.Send(Mail());
+        // Far longer than the client's patience, and far shorter than the transfer library's own.
+        ASSERT_EQ(accepted.wait_for(std::chrono::seconds(10)), std::future_status::ready) << mode;
+        EXPECT_FALSE(accepted.get()) << mode;
+        EXPECT_EQ(server.messages().size(), mode == std::string_view("stalling")) << mode;
+    }
+}
+
 TEST(SmtpClient, QuittingBreaksOffASendThatTheServerNeverAnswers) {
     MailServer server("stalling");
     std::future<bool> accepted;

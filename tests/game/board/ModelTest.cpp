@@ -153,22 +153,28 @@ TEST_F(Board, FirstLevelIsSolvedByTheDragThatTheFingerShows) {
     }
 }
 
-TEST_F(Board, TwoTapGuideLeadsFromACubeToTheOneInItsPlace) {
-    Load({"abcd"}, R"("swaps": [[0, 0, 2, 0]])");
-    const Ref<Voxel> first = CubeOn({2, 0}), partner = CubeOn({0, 0});
+TEST_F(Board, TwoTapGuideLeadsFromACubeToTheOneInItsPlaceAndShowsWhichAreFixed) {
+    // Four cubes in a ring: each stands on the home of the one before it.
+    Load({"abcd"}, R"("swaps": [[0, 0, 1, 0], [0, 0, 2, 0], [0, 0, 3, 0]])");
+    const Ref<Voxel> a = CubeOn({1, 0}), b = CubeOn({2, 0}), d = CubeOn({0, 0});
     const Ref<VoxelTutorial> guide = Scenes::Find<VoxelTutorial>();
+    const auto mark = [](Ref<Voxel> cube) { return cube->meshRenderer->propertyBlock().GetFloat("_Fixed"); };
     const auto expectGuided = [&](Ref<Voxel> cube) {
         Pass(1.25);
         EXPECT_LT(cube->transform()->localPosition().z, Voxel::restDepth);
         EXPECT_LT(glm::distance(Vector2(guide->finger->transform()->position()),
                                 Playtest::ScreenPointOfCell(cube->position)),
                   45);
+        EXPECT_FALSE(cube->lockForRandomize);
+        EXPECT_EQ(mark(cube), 0);
         Drag({cube->position});
         EXPECT_TRUE(cube->lockForRandomize);
+        EXPECT_EQ(mark(cube), 1);
     };
     guide->BeginTutorial();
-    expectGuided(first);
-    expectGuided(partner);
+    // Taps move nothing, so the first cube, fixed by then, comes back as the one in the second's place.
+    for (const Ref<Voxel>& cube : {a, d, b, a})
+        expectGuided(cube);
     Pass(5);
     EXPECT_FALSE(guide->fingerImage->gameObject()->activeSelf());
 }

@@ -1,8 +1,10 @@
 #include "app/Application.h"
+#include "game/skins/gifts/MarloxGiftProgression.h"
 #include "game/skins/gifts/MarloxGiftProgressionController.h"
 #include "game/skins/shop/MarloxSkinsWindow.h"
 #include "game/skins/shop/SkinTabContents.h"
 #include "game/windows/MarloxMainMenuWindow.h"
+#include "game/windows/win/MarloxWinLevelRewardSubWindow.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/HeldAds.h"
 
@@ -66,6 +68,41 @@ TEST_F(Skins, AGiftThatWasNotClaimedIsLockedAgainAndComesRoundAgain) {
     EXPECT_TRUE(skins()->IsLocked(IdOf("Panda")));
     gifts()->CompleteProgression(IdOf("Robot"), true);
     EXPECT_EQ(gifts()->GetTargetConfig()->Id(), IdOf("Panda"));
+}
+
+TEST_F(Skins, AGiftWonByAWatchedAdvertisementIsOwnedEvenWhenNoShopOffersItForOne) {
+    Reconfigure("Rainbow", R"("ico": "skins/rainbow", "price": 99999, "lockType": "Progress")");
+    Reconfigure("Panda", R"("ico": "skins/panda", "price": 99999, "lockType": "Progress")");
+    Relaunch();
+    const std::int64_t boosted = IdOf("Rainbow"), claimed = IdOf("Panda");
+    ASSERT_EQ(gifts()->GetTargetConfig()->Id(), boosted);
+    const auto winUpToGift = [&](float progress) {
+        gifts()->AddProgress(progress - gifts()->Progress());
+        StartPlay();
+        Press(Key::W);
+        Push(Await<MarloxWinLevelRewardSubWindow>()->_noThanksBtn);
+        return Await<MarloxGiftSkinProgression>();
+    };
+
+    auto gift = winUpToGift(60);
+    while (!gift->TargetReached()) {
+        Push(gift->_accelerateBtn);
+        Pass(2.5);
+    }
+    EXPECT_EQ(gift->_unlockedText->text(), "Owned");
+    EXPECT_TRUE(skins()->IsOwned(boosted));
+    Push(gift->_nextButton);
+    Await<MarloxMainMenuWindow>();
+
+    gift = winUpToGift(90);
+    Push(gift->_getButton);
+    EXPECT_EQ(gift->_unlockedText->text(), "Owned");
+    Await<MarloxMainMenuWindow>();
+    EXPECT_TRUE(skins()->IsOwned(claimed));
+
+    Relaunch();
+    EXPECT_TRUE(skins()->IsOwned(boosted));
+    EXPECT_TRUE(skins()->IsOwned(claimed));
 }
 
 TEST_F(Skins, ASaveFollowsChangedConfigurations) {
