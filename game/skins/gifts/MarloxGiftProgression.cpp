@@ -157,11 +157,13 @@ void MarloxGiftProgression::OnUnlocked() {
 void MarloxGiftProgression::OnClaimWatched() {
     SetActiveSafe(_accelerateBtn, false);
     SetActiveSafe(_getButton, false);
+    // Owned before it says so, so that quitting during the show keeps the reward of the watched
+    // advertisement.
+    ProgressController()->OwnReward(_rewardConfig->Id());
     _unlockedText->setText(ownedText);
     const Ref<Transform> label = _unlockedText->transform();
     label->setLocalScale({});
-    Tweens::Scale(label, 1.2f, 0.4f).SetOwner(this).OnComplete([this, label, id = _rewardConfig->Id()] {
-        ProgressController()->OwnReward(id);
+    Tweens::Scale(label, 1.2f, 0.4f).SetOwner(this).OnComplete([this, label] {
         Tweens::Scale(label, 1, 0.8f).SetOwner(this).OnComplete([this] {
             Tweens::DelayedCall(this, 0.5f, [this] {
                 if (shown()) // The player may have pressed next meanwhile.

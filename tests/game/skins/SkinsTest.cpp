@@ -97,6 +97,7 @@ TEST_F(Skins, AGiftWonByAWatchedAdvertisementIsOwnedEvenWhenNoShopOffersItForOne
     gift = winUpToGift(90);
     Push(gift->_getButton);
     EXPECT_EQ(gift->_unlockedText->text(), "Owned");
+    EXPECT_TRUE(skins()->IsOwned(claimed)) << "owned from the moment it says so";
     Await<MarloxMainMenuWindow>();
     EXPECT_TRUE(skins()->IsOwned(claimed));
 
