@@ -35,6 +35,8 @@ struct AssetSource {
     const char* folder = nullptr;
     /// In place of JSON: fills the asset from its `name()`. False when there is no such asset.
     bool (*load)(Asset& asset) = nullptr;
+    /// After an asset was read from its JSON: may check or correct what the file said.
+    void (*read)(Asset& asset) = nullptr;
 };
 
 } // namespace Engine

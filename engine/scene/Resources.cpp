@@ -42,9 +42,11 @@ public:
         // Known before it is read, so that assets may refer to each other.
         Asset* asset = loaded_[key] = &Create(type, name);
         try {
-            if (!source.load)
+            if (!source.load) {
                 ObjectReader(file).ReadAsset(*asset, Resources::ReadJson(file));
-            else if (!source.load(*asset))
+                if (source.read)
+                    source.read(*asset);
+            } else if (!source.load(*asset))
                 asset = loaded_[key] = nullptr;
         } catch (...) {
             loaded_.erase(key);

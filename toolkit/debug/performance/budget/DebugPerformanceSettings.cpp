@@ -1,10 +1,6 @@
 #include "toolkit/debug/performance/budget/DebugPerformanceSettings.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/ObjectReader.h"
-#include "engine/scene/Resources.h"
-
-#include <fmt/format.h>
 
 namespace OrvantaTools::DebugTools {
 
@@ -39,19 +35,11 @@ void DebugPerformanceSettings::BoundSimulation() {
     CPUPerformanceSimulatedSpending = BoundedSimulatedSpending(CPUPerformanceSimulatedSpending);
 }
 
-bool DebugPerformanceSettings::Load(Asset& asset) {
-    const std::string file = fmt::format("settings/{}.json", asset.name());
-    if (!Resources::FindFile(file))
-        return false;
-    ObjectReader(file).ReadAsset(asset, Resources::ReadJson(file));
-    static_cast<DebugPerformanceSettings&>(asset).BoundSimulation();
-    return true;
-}
-
 void DebugPerformanceSettings::Describe(TypeBuilder<DebugPerformanceSettings>& type) {
     using Self = DebugPerformanceSettings;
     type.Base<SettingsScriptable>()
-        .Attribute(AssetSource{.load = &Self::Load})
+        .Attribute(AssetSource{.folder = "settings",
+                               .read = [](Asset& asset) { static_cast<Self&>(asset).BoundSimulation(); }})
         .Field("performanceBudgetTracking", &Self::performanceBudgetTracking)
         .Field("templatesBudget", &Self::templatesBudget)
         .Field("CPUPerformanceSimulatedSpending", &Self::CPUPerformanceSimulatedSpending)

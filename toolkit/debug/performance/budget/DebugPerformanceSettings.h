@@ -51,10 +51,6 @@ public:
     void BoundSimulation();
 
     static void Describe(TypeBuilder<DebugPerformanceSettings>& type);
-
-private:
-    /// Reads the asset from its JSON file, as for any settings asset, and bounds it; false without a file.
-    static bool Load(Asset& asset);
 };
 
 /// What is known about this very device.
