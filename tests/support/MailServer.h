@@ -16,8 +16,10 @@ class MailServer {
 public:
     static constexpr const char* password = "opensesame";
 
-    /// `mode` is "tls", "plain" (no STARTTLS on offer), "stalling" (takes a message and never answers) or
-    /// "silent" (takes connections and never says a word).
+    /// `mode` is "tls"; "plain" (no STARTTLS on offer); "late" (begins every reply 0.6 s late); "slow" (reads
+    /// what it is sent 32 kB at a time, 20 times a second, through a small receive buffer); "goodbye" (takes
+    /// the message and never answers the goodbye); "stalling" (takes the message and never answers); "silent"
+    /// (takes connections and never says a word); or "unanswered" (never answers a connection).
     explicit MailServer(const std::string& mode = "tls");
 
     void Stop() { process_.reset(); }

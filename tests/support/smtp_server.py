@@ -1,16 +1,25 @@
 """A mail server for tests, on loopback: smtp_server.py FOLDER MODE
 
 It prints its port and serves until its standard input closes. FOLDER holds cert.pem and key.pem, and gets a
-line in logins.txt for each attempt to log in and in mail.jsonl for each message. MODE is tls, plain (no
-STARTTLS on offer), stalling (takes the message and never answers) or silent (takes connections and never says
-a word).
+line in logins.txt for each attempt to log in and in mail.jsonl for each message. MODE is one of
+- tls, a sound server;
+- plain, which offers no STARTTLS;
+- late, which begins every reply 0.6 s late;
+- slow, which reads what it is sent 32 kB at a time, 20 times a second, through a small receive buffer;
+- goodbye, which takes the message and never answers the goodbye;
+- stalling, which takes the message and never answers;
+- silent, which takes connections and never says a word;
+- unanswered, which never answers a connection.
 """
 import asyncio
 import email.policy
 import json
 import logging
+import socket
 import ssl
 import sys
+import threading
+import time
 import warnings
 from pathlib import Path
 
@@ -43,6 +52,52 @@ class Handler:
         return "250 OK"
 
 
+class Server(SMTP):
+    replying = False
+
+    async def push(self, status):
+        if MODE == "late" and not self.replying:
+            await asyncio.sleep(0.6)
+        # A line with a dash after its code is followed by more of the same reply.
+        self.replying = status[3:4] == "-"
+        await super().push(status)
+
+    async def smtp_QUIT(self, arg):
+        if MODE == "goodbye":
+            await asyncio.Event().wait()
+        await super().smtp_QUIT(arg)
+
+
+def listener(backlog, receive_buffer=None):
+    """A socket that listens on loopback, and whose connections have that receive buffer."""
+    listening = socket.socket()
+    if receive_buffer:
+        listening.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+    listening.bind(("127.0.0.1", 0))
+    listening.listen(backlog)
+    return listening
+
+
+def pass_on(source, target, slowly):
+    try:
+        while data := source.recv(32 * 1024):
+            target.sendall(data)
+            if slowly:
+                time.sleep(0.05)
+        target.shutdown(socket.SHUT_WR)
+    except OSError:
+        pass
+
+
+def read_slowly(listening, server_port):
+    """Passes each connection on to the server, reading what comes in slowly."""
+    while True:
+        client, _ = listening.accept()
+        server = socket.create_connection(("127.0.0.1", server_port))
+        threading.Thread(target=pass_on, args=(client, server, True), daemon=True).start()
+        threading.Thread(target=pass_on, args=(server, client, False), daemon=True).start()
+
+
 async def serve():
     tls = None
     if MODE != "plain":
@@ -52,10 +107,20 @@ async def serve():
     def protocol():
         if MODE == "silent":
             return asyncio.Protocol()
-        return SMTP(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
-                    auth_required=True, auth_require_tls=tls is not None)
-    server = await loop.create_server(protocol, "127.0.0.1", 0)
-    print(server.sockets[0].getsockname()[1], flush=True)
+        return Server(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
+                      auth_required=True, auth_require_tls=tls is not None)
+    if MODE == "unanswered":
+        # A queue of no connections holds one, and the first fills it for good: nothing takes it.
+        listening = listener(backlog=0)
+        filler = socket.create_connection(listening.getsockname())
+    else:
+        listening = listener(backlog=16)
+        await loop.create_server(protocol, sock=listening)
+    if MODE == "slow":
+        front = listener(backlog=16, receive_buffer=16 * 1024)
+        threading.Thread(target=read_slowly, args=(front, listening.getsockname()[1]), daemon=True).start()
+        listening = front
+    print(listening.getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
 
 

@@ -5,38 +5,55 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 namespace Engine {
 namespace {
 
-/// Ends a transfer when a stop is requested, and when for `patience` the server has said nothing and no
-/// part of the message has gone out (looked at about once a second). curl waits out a silent server even
-/// while it says goodbye, so its sockets are shut down under it.
+/// Watches a transfer from the connection to the goodbye, and hands curl the message. It ends the transfer
+/// when a stop is requested, and when for `patience` the server has said nothing and nothing of ours has
+/// moved toward it: neither what curl writes nor what the sockets still hold to send getting less. That is
+/// looked at about once a second, when curl reports progress. Once the server has taken the message, the
+/// goodbye has a moment and no more. curl waits out a silent server even while it says goodbye, so its
+/// sockets are shut down under it.
 class Breaker {
 public:
-    Breaker(CURL* curl, std::stop_token stop, std::chrono::milliseconds patience)
-        : stop_(std::move(stop)), patience_(patience), lastProgress_(Clock::now()) {
+    Breaker(CURL* curl, std::string_view message, std::stop_token stop, std::chrono::milliseconds patience)
+        : unsent_(message), stop_(std::move(stop)), patience_(patience), lastProgress_(Clock::now()) {
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, OnRead);
+        curl_easy_setopt(curl, CURLOPT_READDATA, this);
         curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, OnSocket);
         curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        // Only the trace of the exchange tells when the server last spoke.
+        // Only the trace of the exchange tells when the server last spoke, and when it took the message.
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnTrace);
         curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+        // curl's own bound on connecting would also cover the greeting, STARTTLS and the login.
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long{std::numeric_limits<int>::max()});
         // Do not wait for a name lookup that has been given up.
         curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
         // Say goodbye within the transfer, while this still watches.
         curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     }
 
+    /// Whether the server has answered the end of the message with its acceptance.
+    bool accepted() const { return acceptedAt_.has_value(); }
+
 private:
     using Clock = std::chrono::steady_clock;
+
+    /// How long the goodbye may take once the message is taken. Less than the second between two looks, so
+    /// that a silent goodbye is cut at the first look after it.
+    static constexpr std::chrono::milliseconds goodbye{250};
 
     /// Holds its own descriptor of the socket, which stays valid whenever curl closes the other.
     struct Watch {
@@ -49,11 +66,28 @@ private:
             ::close(descriptor);
         }
         void ShutDown() const { ::shutdown(descriptor, SHUT_RDWR); }
+        /// Whether fewer bytes wait to be sent, or to be acknowledged, than at the last look.
+        bool Drained() {
+            int waiting = 0;
+            if (::ioctl(descriptor, SIOCOUTQ, &waiting) != 0)
+                return false;
+            const bool drained = waiting < queued;
+            queued = waiting;
+            return drained;
+        }
 
         const int descriptor;
+        int queued = 0;
         std::optional<std::stop_callback<std::function<void()>>> onStop;
     };
 
+    static std::size_t OnRead(char* buffer, std::size_t size, std::size_t count, void* self) {
+        auto& breaker = *static_cast<Breaker*>(self);
+        const std::size_t copied = breaker.unsent_.copy(buffer, size * count);
+        breaker.unsent_.remove_prefix(copied);
+        breaker.messageRead_ = copied == 0;
+        return copied;
+    }
     static int OnSocket(void* self, curl_socket_t socket, curlsocktype) {
         auto& breaker = *static_cast<Breaker*>(self);
         breaker.watches_.emplace_back(socket, breaker.stop_);
@@ -61,32 +95,41 @@ private:
     }
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         auto& breaker = *static_cast<Breaker*>(self);
-        if (Clock::now() - breaker.lastProgress_ <= breaker.patience_)
+        const Clock::time_point now = Clock::now();
+        for (Watch& watch : breaker.watches_)
+            if (watch.Drained())
+                breaker.lastProgress_ = now;
+        const bool over = breaker.acceptedAt_ ? now - *breaker.acceptedAt_ >= goodbye
+                                              : now - breaker.lastProgress_ > breaker.patience_;
+        if (!over)
             return breaker.stop_.stop_requested();
         for (const Watch& watch : breaker.watches_)
             watch.ShutDown();
         return 1;
     }
-    static int OnTrace(CURL*, curl_infotype type, char*, std::size_t, void* self) {
-        // What we say ourselves, but for the message, is no sign that the server is still there.
-        if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_SSL_DATA_IN ||
-            type == CURLINFO_DATA_OUT)
-            static_cast<Breaker*>(self)->lastProgress_ = Clock::now();
+    static int OnTrace(CURL*, curl_infotype type, char* text, std::size_t size, void* self) {
+        auto& breaker = *static_cast<Breaker*>(self);
+        if (type == CURLINFO_TEXT)
+            return 0;
+        breaker.lastProgress_ = Clock::now();
+        // The first reply after the whole message is the answer to its end.
+        if (type == CURLINFO_HEADER_IN && breaker.messageRead_ && !breaker.messageAnswered_) {
+            breaker.messageAnswered_ = true;
+            if (std::string_view(text, size).starts_with("250"))
+                breaker.acceptedAt_ = breaker.lastProgress_;
+        }
         return 0;
     }
 
+    std::string_view unsent_;
+    bool messageRead_ = false;
+    bool messageAnswered_ = false;
+    std::optional<Clock::time_point> acceptedAt_;
     std::stop_token stop_;
     const std::chrono::milliseconds patience_;
     Clock::time_point lastProgress_;
     std::list<Watch> watches_;
 };
-
-std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* source) {
-    auto& rest = *static_cast<std::string_view*>(source);
-    const std::size_t copied = rest.copy(buffer, size * count);
-    rest.remove_prefix(copied);
-    return copied;
-}
 
 /// Writing to a closed connection must fail the send, not end the process.
 void BlockSignalsOnThisThread() {
@@ -129,14 +172,13 @@ bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const 
     if (!IsMailAddress(mail.sender) || !IsMailAddress(mail.receiver))
         return false;
     const std::string message = FormatMail(mail, std::time(nullptr));
-    std::string_view unsent = message;
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> receivers(
         curl_slist_append(nullptr, mail.receiver.c_str()), curl_slist_free_all);
     std::optional<Breaker> breaker; // Outlives the handle, whose clean-up may still call it.
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
         return false;
-    breaker.emplace(curl.get(), std::move(stop), patience_);
+    breaker.emplace(curl.get(), message, std::move(stop), patience_);
 
     bool configured = true;
     const auto set = [&](CURLoption option, auto value) {
@@ -145,7 +187,6 @@ bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const 
     set(CURLOPT_URL, fmt::format("smtp://{}:{}", mail.host, port_).c_str());
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(patience_.count()));
     set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
     if (!trustedCertificate_.empty())
         set(CURLOPT_CAINFO, trustedCertificate_.c_str());
@@ -154,9 +195,10 @@ bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const 
     set(CURLOPT_MAIL_FROM, mail.sender.c_str());
     set(CURLOPT_MAIL_RCPT, receivers.get());
     set(CURLOPT_UPLOAD, 1L);
-    set(CURLOPT_READFUNCTION, ReadMessage);
-    set(CURLOPT_READDATA, &unsent);
-    return configured && curl_easy_perform(curl.get()) == CURLE_OK;
+    if (!configured)
+        return false;
+    // A goodbye that is cut short may fail the transfer, but the message has gone.
+    return curl_easy_perform(curl.get()) == CURLE_OK || breaker->accepted();
 }
 
 } // namespace Engine

@@ -15,9 +15,10 @@ namespace Engine {
 /// transfer library and its TLS are set up on the first send: most runs send nothing, and they are not small.
 class SmtpClient final : public MailClient {
 public:
-    /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities. A send fails
-    /// when reaching the server and logging in take longer than `patience`, and when for that long the server
-    /// says nothing and no part of the message goes out; the latter is looked at about once a second.
+    /// With `trustedCertificate`, that PEM file is trusted in place of the system's authorities. From the
+    /// connection to the goodbye, a send fails when for `patience` the server says nothing and nothing that
+    /// the client sends moves toward it; this is looked at about once a second. Once the server has taken the
+    /// message, the send has succeeded within about a second, whatever the goodbye does.
     explicit SmtpClient(int port = 587, std::filesystem::path trustedCertificate = {},
                         std::chrono::milliseconds patience = std::chrono::seconds(30));
     ~SmtpClient() override;

@@ -61,8 +61,31 @@ TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
     EXPECT_FALSE(plain.sawLogin());
 }
 
+TEST(SmtpClient, WaitsForAServerThatIsSlowButNeverSilentForAsLongAsItsPatience) {
+    // Replies come 0.6 s late, and the message takes some seconds to be read.
+    for (const char* mode : {"late", "slow"}) {
+        MailServer server(mode);
+        SmtpClient client(server.port(), server.certificate(), std::chrono::seconds(1));
+        OutgoingMail mail = Mail();
+        mail.body = std::string(2'000'000, 'x');
+        EXPECT_TRUE(client.Send(mail).get()) << mode;
+        ASSERT_EQ(server.messages().size(), 1u) << mode;
+        EXPECT_TRUE(server.messages().back()["body"] == mail.body) << mode;
+    }
+}
+
+TEST(SmtpClient, HasSentAMessageOnceTheServerHasTakenItWhateverTheGoodbyeDoes) {
+    MailServer server("goodbye");
+    SmtpClient client(server.port(), server.certificate());
+    std::future<bool> accepted = client.Send(Mail());
+    // A second or so after the message is taken, and long before the client's patience of 30 s.
+    ASSERT_EQ(accepted.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(accepted.get());
+    EXPECT_EQ(server.messages().size(), 1u);
+}
+
 TEST(SmtpClient, GivesUpOnAServerThatFallsSilent) {
-    for (const char* mode : {"silent", "stalling"}) {
+    for (const char* mode : {"unanswered", "silent", "stalling"}) {
         MailServer server(mode);
         SmtpClient client(server.port(), server.certificate(), std::chrono::milliseconds(200));
         std::future<bool> accepted = client.Send(Mail());
