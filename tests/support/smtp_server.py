@@ -5,11 +5,15 @@ line in logins.txt for each attempt to log in and in mail.jsonl for each message
 - tls, a sound server;
 - plain, which offers no STARTTLS;
 - late, which begins every reply 0.6 s late;
+- drip, which writes its greeting a byte at a time, 0.1 s apart;
+- drip-answer, which answers the end of a message a byte at a time, 3.5 s apart, for 140 s;
+- recant, which answers the end of a message with a line of acceptance and then a refusal;
 - slow, which reads what it is sent 32 kB at a time, 20 times a second, through a small receive buffer;
 - goodbye, which takes the message and never answers the goodbye;
 - stalling, which takes the message and never answers;
 - silent, which takes connections and never says a word;
-- unanswered, which never answers a connection.
+- unanswered, which never answers a connection;
+- twin, a sound server that also listens on 127.0.0.2 at the same port, and never answers a connection there.
 """
 import asyncio
 import email.policy
@@ -26,6 +30,8 @@ from pathlib import Path
 from aiosmtpd.smtp import SMTP, AuthResult
 
 FOLDER, MODE = Path(sys.argv[1]), sys.argv[2]
+# Seconds between two bytes of a reply that is written a byte at a time.
+DRIP = {"drip": 0.1, "drip-answer": 3.5}.get(MODE)
 
 
 def record(name, line):
@@ -49,18 +55,31 @@ class Handler:
         }))
         if MODE == "stalling":
             await asyncio.Event().wait()
+        if MODE == "recant":
+            return "250-fine so far\r\n554 refused after all"
+        if MODE == "drip-answer":
+            server.dripping = True
+            return "250 The message is queued for delivery"
         return "250 OK"
 
 
 class Server(SMTP):
     replying = False
+    # The greeting is the first reply.
+    dripping = MODE == "drip"
 
     async def push(self, status):
         if MODE == "late" and not self.replying:
             await asyncio.sleep(0.6)
         # A line with a dash after its code is followed by more of the same reply.
         self.replying = status[3:4] == "-"
-        await super().push(status)
+        if not self.dripping:
+            return await super().push(status)
+        self.dripping = False
+        for byte in (status + "\r\n").encode():
+            self._writer.write(bytes([byte]))
+            await self._writer.drain()
+            await asyncio.sleep(DRIP)
 
     async def smtp_QUIT(self, arg):
         if MODE == "goodbye":
@@ -68,14 +87,21 @@ class Server(SMTP):
         await super().smtp_QUIT(arg)
 
 
-def listener(backlog, receive_buffer=None):
+def listener(backlog, receive_buffer=None, address=("127.0.0.1", 0)):
     """A socket that listens on loopback, and whose connections have that receive buffer."""
     listening = socket.socket()
     if receive_buffer:
         listening.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
-    listening.bind(("127.0.0.1", 0))
+    listening.bind(address)
     listening.listen(backlog)
     return listening
+
+
+def unanswering(address=("127.0.0.1", 0)):
+    """A listening socket that never takes a connection, and the connection that keeps it so."""
+    # A queue of no connections holds one, and the first fills it for good: nothing takes it.
+    listening = listener(backlog=0, address=address)
+    return listening, socket.create_connection(listening.getsockname())
 
 
 def pass_on(source, target, slowly):
@@ -110,12 +136,12 @@ async def serve():
         return Server(Handler(), hostname="localhost", tls_context=tls, authenticator=authenticate,
                       auth_required=True, auth_require_tls=tls is not None)
     if MODE == "unanswered":
-        # A queue of no connections holds one, and the first fills it for good: nothing takes it.
-        listening = listener(backlog=0)
-        filler = socket.create_connection(listening.getsockname())
+        listening, _filler = unanswering()
     else:
         listening = listener(backlog=16)
         await loop.create_server(protocol, sock=listening)
+    if MODE == "twin":
+        _twin = unanswering(("127.0.0.2", listening.getsockname()[1]))
     if MODE == "slow":
         front = listener(backlog=16, receive_buffer=16 * 1024)
         threading.Thread(target=read_slowly, args=(front, listening.getsockname()[1]), daemon=True).start()
