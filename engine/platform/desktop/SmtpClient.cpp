@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 
@@ -112,13 +113,23 @@ private:
         if (type == CURLINFO_TEXT)
             return 0;
         breaker.lastProgress_ = Clock::now();
-        // The first reply after the whole message is the answer to its end.
-        if (type == CURLINFO_HEADER_IN && breaker.messageRead_ && !breaker.messageAnswered_) {
+        // The first reply after the whole message is the answer to its end, and the line that ends the reply
+        // decides. curl hands over a reply a line at a time.
+        const std::string_view line(text, size);
+        if (type == CURLINFO_HEADER_IN && breaker.messageRead_ && !breaker.messageAnswered_ &&
+            EndsReply(line)) {
             breaker.messageAnswered_ = true;
-            if (std::string_view(text, size).starts_with("250"))
+            if (line.starts_with("250"))
                 breaker.acceptedAt_ = breaker.lastProgress_;
         }
         return 0;
+    }
+    /// Whether a line of a reply is its last: one that begins with a code of three digits not followed by a
+    /// dash.
+    static bool EndsReply(std::string_view line) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        return line.size() >= 3 && std::all_of(line.begin(), line.begin() + 3, digit) &&
+               (line.size() == 3 || line[3] != '-');
     }
 
     std::string_view unsent_;

@@ -45,6 +45,13 @@ TEST(SmtpClient, FailsOnARefusedLoginABadAddressAndAServerThatIsGone) {
     EXPECT_THAT(server.messages(), testing::IsEmpty());
 }
 
+TEST(SmtpClient, FailsWhenTheLastLineOfTheAnswerToTheMessageRefusesIt) {
+    MailServer server("recant");
+    SmtpClient client(server.port(), server.certificate());
+    EXPECT_FALSE(client.Send(Mail()).get());
+    EXPECT_EQ(server.messages().size(), 1u);
+}
+
 TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
     MailServer server;
     OutgoingMail otherName = Mail();
