@@ -40,6 +40,9 @@ public:
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
         // curl's own bound on connecting would also cover the greeting, STARTTLS and the login.
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long{std::numeric_limits<int>::max()});
+        // Nor may its bound on a single reply, two minutes, end a send: only the patience does. Both are set
+        // as high as curl takes them, about 24 days.
+        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long{std::numeric_limits<int>::max() / 1000});
         // Do not wait for a name lookup that has been given up.
         curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
         // Say goodbye within the transfer, while this still watches.

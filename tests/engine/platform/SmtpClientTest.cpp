@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/SmtpClient.h"
 
 #include "tests/support/MailServer.h"
+#include "tests/support/Soak.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,14 @@ TEST(SmtpClient, WaitsForAServerThatIsSlowButNeverSilentForAsLongAsItsPatience) 
         ASSERT_EQ(server.messages().size(), 1u) << mode;
         EXPECT_TRUE(server.messages().back()["body"] == mail.body) << mode;
     }
+}
+
+TEST(SmtpClient, WaitsForAReplyThatIsSlowButNeverSilentForLongerThanTheTransferLibraryWould) {
+    if (!Soaking())
+        GTEST_SKIP() << "The answer to the message takes 140 s to arrive.";
+    MailServer server("drip-answer");
+    SmtpClient client(server.port(), server.certificate());
+    EXPECT_TRUE(client.Send(Mail()).get());
 }
 
 TEST(SmtpClient, HasSentAMessageOnceTheServerHasTakenItWhateverTheGoodbyeDoes) {
