@@ -5,8 +5,8 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,10 +19,10 @@ namespace {
 
 /// Watches a transfer from the connection to the goodbye, and hands curl the message. It ends the transfer
 /// when a stop is requested, and when for `patience` the server has said nothing and nothing of ours has
-/// moved toward it: neither what curl writes nor what the sockets still hold to send getting less. That is
-/// looked at about once a second, when curl reports progress. Once the server has taken the message, the
-/// goodbye has a moment and no more. curl waits out a silent server even while it says goodbye, so its
-/// sockets are shut down under it.
+/// moved toward it: curl has written nothing, and the kernel has seen no byte come in on the sockets and none
+/// of ours acknowledged. That is looked at about once a second, when curl reports progress. Once the server
+/// has taken the message, the goodbye has a moment and no more. curl waits out a silent server even while it
+/// says goodbye, so its sockets are shut down under it.
 class Breaker {
 public:
     Breaker(CURL* curl, std::string_view message, std::stop_token stop, std::chrono::milliseconds patience)
@@ -70,18 +70,21 @@ private:
             ::close(descriptor);
         }
         void ShutDown() const { ::shutdown(descriptor, SHUT_RDWR); }
-        /// Whether fewer bytes wait to be sent, or to be acknowledged, than at the last look.
-        bool Drained() {
-            int waiting = 0;
-            if (::ioctl(descriptor, SIOCOUTQ, &waiting) != 0)
+        /// Whether bytes have come in, or bytes of ours have been acknowledged, since the last look. The
+        /// kernel counts every byte, also those of a line not yet ended and those inside TLS.
+        bool Moved() {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
                 return false;
-            const bool drained = waiting < queued;
-            queued = waiting;
-            return drained;
+            const std::uint64_t now = info.tcpi_bytes_received + info.tcpi_bytes_acked;
+            const bool moved = now > bytes;
+            bytes = now;
+            return moved;
         }
 
         const int descriptor;
-        int queued = 0;
+        std::uint64_t bytes = 0; ///< Received and acknowledged, at the last look.
         std::optional<std::stop_callback<std::function<void()>>> onStop;
     };
 
@@ -101,7 +104,7 @@ private:
         auto& breaker = *static_cast<Breaker*>(self);
         const Clock::time_point now = Clock::now();
         for (Watch& watch : breaker.watches_)
-            if (watch.Drained())
+            if (watch.Moved())
                 breaker.lastProgress_ = now;
         const bool over = breaker.acceptedAt_ ? now - *breaker.acceptedAt_ >= goodbye
                                               : now - breaker.lastProgress_ > breaker.patience_;

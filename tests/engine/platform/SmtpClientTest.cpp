@@ -70,8 +70,8 @@ TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
 }
 
 TEST(SmtpClient, WaitsForAServerThatIsSlowButNeverSilentForAsLongAsItsPatience) {
-    // Replies come 0.6 s late, and the message takes some seconds to be read.
-    for (const char* mode : {"late", "slow"}) {
+    // Replies come 0.6 s late, the greeting takes some seconds to come, and the message to be read.
+    for (const char* mode : {"late", "drip", "slow"}) {
         MailServer server(mode);
         SmtpClient client(server.port(), server.certificate(), std::chrono::seconds(1));
         OutgoingMail mail = Mail();
