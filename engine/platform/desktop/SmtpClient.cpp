@@ -2,20 +2,61 @@
 
 #include "engine/platform/desktop/MailFormat.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/tcp.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <csignal>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace Engine {
 namespace {
+
+using Steady = std::chrono::steady_clock;
+
+/// The addresses that `lookUp` finds for `host`, or none when it is stopped or has not answered by
+/// `deadline`. The lookup runs on a thread of its own, which is left to finish by itself once nobody waits.
+std::vector<std::string> AddressesOf(const std::string& host, const HostLookup& lookUp,
+                                     const std::stop_token& stop, Steady::time_point deadline) {
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable_any given;
+        std::optional<std::vector<std::string>> addresses;
+    };
+    const auto answer = std::make_shared<Answer>();
+    try {
+        std::thread([answer, host, lookUp] {
+            std::vector<std::string> addresses = lookUp(host);
+            const std::scoped_lock lock(answer->mutex);
+            answer->addresses = std::move(addresses);
+            answer->given.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return {};
+    }
+    std::unique_lock lock(answer->mutex);
+    answer->given.wait_until(lock, stop, deadline, [&] { return answer->addresses.has_value(); });
+    return answer->addresses.value_or(std::vector<std::string>{});
+}
+
+/// What tells curl the addresses of `host`, so that it connects to these and looks up nothing itself.
+std::string ResolveEntry(const std::string& host, int port, const std::vector<std::string>& addresses) {
+    std::string entry = fmt::format("{}:{}:", host, port);
+    for (const std::string& address : addresses)
+        entry += address.find(':') == std::string::npos ? address + ',' : '[' + address + "],";
+    entry.pop_back();
+    return entry;
+}
 
 /// Watches a transfer from the connection to the goodbye, and hands curl the message. It ends the transfer
 /// when a stop is requested, and when for `patience` the server has said nothing and nothing of ours has
@@ -23,14 +64,21 @@ namespace {
 /// of ours acknowledged. That is looked at about once a second, when curl reports progress. Once the server
 /// has taken the message, the goodbye has a moment and no more. curl waits out a silent server even while it
 /// says goodbye, so its sockets are shut down under it.
+///
+/// curl connects to `addresses` in their order, each family on its own. An address that has not taken the
+/// connection when half of the patience left at its start has passed gives way to the next of its family, as
+/// curl's own bound on connecting would have it; the last keeps the rest of the patience.
 class Breaker {
 public:
-    Breaker(CURL* curl, std::string_view message, std::stop_token stop, std::chrono::milliseconds patience)
-        : unsent_(message), stop_(std::move(stop)), patience_(patience), lastProgress_(Clock::now()) {
+    Breaker(CURL* curl, std::string_view message, const std::vector<std::string>& addresses,
+            std::stop_token stop, std::chrono::milliseconds patience, Steady::time_point start)
+        : unsent_(message), stop_(std::move(stop)), patience_(patience), lastProgress_(start) {
+        for (const std::string& address : addresses)
+            ++untried_[address.find(':') != std::string::npos ? AF_INET6 : AF_INET];
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, OnRead);
         curl_easy_setopt(curl, CURLOPT_READDATA, this);
-        curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, OnSocket);
-        curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -43,7 +91,7 @@ public:
         // Nor may its bound on a single reply, two minutes, end a send: only the patience does. Both are set
         // as high as curl takes them, about 24 days.
         curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long{std::numeric_limits<int>::max() / 1000});
-        // Do not wait for a name lookup that has been given up.
+        // Should curl still look a name up itself, do not wait for a lookup that has been given up.
         curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
         // Say goodbye within the transfer, while this still watches.
         curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
@@ -53,16 +101,17 @@ public:
     bool accepted() const { return acceptedAt_.has_value(); }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     /// How long the goodbye may take once the message is taken. Less than the second between two looks, so
     /// that a silent goodbye is cut at the first look after it.
     static constexpr std::chrono::milliseconds goodbye{250};
 
+    /// The kernel's state of a connection whose first packet has not been answered.
+    static constexpr std::uint8_t synSent = 2;
+
     /// Holds its own descriptor of the socket, which stays valid whenever curl closes the other.
     struct Watch {
-        Watch(curl_socket_t socket, const std::stop_token& stop)
-            : descriptor(::fcntl(socket, F_DUPFD_CLOEXEC, 0)) {
+        Watch(curl_socket_t socket, const std::stop_token& stop, std::optional<Steady::time_point> giveWayAt)
+            : descriptor(::fcntl(socket, F_DUPFD_CLOEXEC, 0)), giveWayAt(giveWayAt) {
             onStop.emplace(stop, [this] { ShutDown(); });
         }
         ~Watch() {
@@ -71,12 +120,15 @@ private:
         }
         void ShutDown() const { ::shutdown(descriptor, SHUT_RDWR); }
         /// Whether bytes have come in, or bytes of ours have been acknowledged, since the last look. The
-        /// kernel counts every byte, also those of a line not yet ended and those inside TLS.
-        bool Moved() {
+        /// kernel counts every byte, also those of a line not yet ended and those inside TLS. A connection
+        /// that has not been taken by `giveWayAt` is cut, and curl moves on to the next address.
+        bool Moved(Steady::time_point when) {
             tcp_info info{};
             socklen_t size = sizeof info;
             if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
                 return false;
+            if (info.tcpi_state == synSent && giveWayAt && when >= *giveWayAt)
+                ShutDown();
             const std::uint64_t now = info.tcpi_bytes_received + info.tcpi_bytes_acked;
             const bool moved = now > bytes;
             bytes = now;
@@ -84,6 +136,8 @@ private:
         }
 
         const int descriptor;
+        /// When the connection, if it has not been taken, gives way to the next address; never for the last.
+        const std::optional<Steady::time_point> giveWayAt;
         std::uint64_t bytes = 0; ///< Received and acknowledged, at the last look.
         std::optional<std::stop_callback<std::function<void()>>> onStop;
     };
@@ -95,16 +149,28 @@ private:
         breaker.messageRead_ = copied == 0;
         return copied;
     }
-    static int OnSocket(void* self, curl_socket_t socket, curlsocktype) {
+    /// Opens a socket for each attempt to connect. curl opens one for each address of a family in turn, so
+    /// the count of those still untried tells whether this is the family's last.
+    static curl_socket_t OnOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
         auto& breaker = *static_cast<Breaker*>(self);
-        breaker.watches_.emplace_back(socket, breaker.stop_);
-        return breaker.stop_.stop_requested() ? CURL_SOCKOPT_ERROR : CURL_SOCKOPT_OK;
+        const bool last = --breaker.untried_[address->family] <= 0;
+        if (breaker.stop_.stop_requested())
+            return CURL_SOCKET_BAD;
+        const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (socket == -1)
+            return CURL_SOCKET_BAD;
+        const Steady::time_point now = Steady::now();
+        std::optional<Steady::time_point> giveWayAt;
+        if (!last)
+            giveWayAt = now + (breaker.lastProgress_ + breaker.patience_ - now) / 2;
+        breaker.watches_.emplace_back(socket, breaker.stop_, giveWayAt);
+        return socket;
     }
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         auto& breaker = *static_cast<Breaker*>(self);
-        const Clock::time_point now = Clock::now();
+        const Steady::time_point now = Steady::now();
         for (Watch& watch : breaker.watches_)
-            if (watch.Moved())
+            if (watch.Moved(now))
                 breaker.lastProgress_ = now;
         const bool over = breaker.acceptedAt_ ? now - *breaker.acceptedAt_ >= goodbye
                                               : now - breaker.lastProgress_ > breaker.patience_;
@@ -118,7 +184,7 @@ private:
         auto& breaker = *static_cast<Breaker*>(self);
         if (type == CURLINFO_TEXT)
             return 0;
-        breaker.lastProgress_ = Clock::now();
+        breaker.lastProgress_ = Steady::now();
         // The first reply after the whole message is the answer to its end, and the line that ends the reply
         // decides. curl hands over a reply a line at a time.
         const std::string_view line(text, size);
@@ -141,11 +207,12 @@ private:
     std::string_view unsent_;
     bool messageRead_ = false;
     bool messageAnswered_ = false;
-    std::optional<Clock::time_point> acceptedAt_;
+    std::optional<Steady::time_point> acceptedAt_;
     std::stop_token stop_;
     const std::chrono::milliseconds patience_;
-    Clock::time_point lastProgress_;
+    Steady::time_point lastProgress_;
     std::list<Watch> watches_;
+    std::map<int, int> untried_; ///< Addresses of each family that curl has not tried yet.
 };
 
 /// Writing to a closed connection must fail the send, not end the process.
@@ -157,8 +224,31 @@ void BlockSignalsOnThisThread() {
 
 } // namespace
 
-SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate, std::chrono::milliseconds patience)
-    : port_(port), trustedCertificate_(std::move(trustedCertificate)), patience_(patience) {}
+std::vector<std::string> LookUpHost(const std::string& host) {
+    const addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
+        return {};
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, ::freeaddrinfo);
+    std::vector<std::string> addresses;
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        const void* bytes =
+            entry->ai_family == AF_INET6
+                ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr)
+                : &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr;
+        char text[INET6_ADDRSTRLEN];
+        if ((entry->ai_family == AF_INET || entry->ai_family == AF_INET6) &&
+            ::inet_ntop(entry->ai_family, bytes, text, sizeof text) &&
+            std::ranges::find(addresses, text) == addresses.end())
+            addresses.emplace_back(text);
+    }
+    return addresses;
+}
+
+SmtpClient::SmtpClient(int port, std::filesystem::path trustedCertificate, std::chrono::milliseconds patience,
+                       HostLookup lookUp)
+    : port_(port), trustedCertificate_(std::move(trustedCertificate)), patience_(patience),
+      lookUp_(std::move(lookUp)) {}
 
 SmtpClient::~SmtpClient() {
     for (Sending& sending : sendings_)
@@ -188,20 +278,28 @@ std::future<bool> SmtpClient::Send(OutgoingMail mail) {
 bool SmtpClient::Transfer(const OutgoingMail& mail, std::stop_token stop) const {
     if (!IsMailAddress(mail.sender) || !IsMailAddress(mail.receiver))
         return false;
+    // The lookup is part of the patience, as the connection is.
+    const Steady::time_point start = Steady::now();
+    const std::vector<std::string> addresses = AddressesOf(mail.host, lookUp_, stop, start + patience_);
+    if (addresses.empty())
+        return false;
     const std::string message = FormatMail(mail, std::time(nullptr));
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> receivers(
         curl_slist_append(nullptr, mail.receiver.c_str()), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> resolved(
+        curl_slist_append(nullptr, ResolveEntry(mail.host, port_, addresses).c_str()), curl_slist_free_all);
     std::optional<Breaker> breaker; // Outlives the handle, whose clean-up may still call it.
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
         return false;
-    breaker.emplace(curl.get(), message, std::move(stop), patience_);
+    breaker.emplace(curl.get(), message, addresses, std::move(stop), patience_, start);
 
     bool configured = true;
     const auto set = [&](CURLoption option, auto value) {
         configured &= curl_easy_setopt(curl.get(), option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, fmt::format("smtp://{}:{}", mail.host, port_).c_str());
+    set(CURLOPT_RESOLVE, resolved.get());
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});

@@ -12,6 +12,11 @@ OutgoingMail Mail() {
     return {"localhost", "game@example.org", MailServer::password, "devs@example.org", "Hello", "Text"};
 }
 
+/// A lookup that finds these addresses for any host.
+HostLookup Finding(std::vector<std::string> addresses) {
+    return [addresses](const std::string&) { return addresses; };
+}
+
 TEST(SmtpClient, AnyBodyArrivesIntactAndASubjectAddsNoHeader) {
     MailServer server;
     OutgoingMail mail = Mail();
@@ -100,10 +105,26 @@ TEST(SmtpClient, HasSentAMessageOnceTheServerHasTakenItWhateverTheGoodbyeDoes) {
     EXPECT_EQ(server.messages().size(), 1u);
 }
 
+TEST(SmtpClient, MovesOnFromAnAddressThatDoesNotTakeTheConnectionToTheHostsNext) {
+    MailServer server("twin");
+    // The dead address has half of the patience, and the transfer library takes a second to try the next.
+    SmtpClient client(server.port(), server.certificate(), std::chrono::seconds(6),
+                      Finding({"127.0.0.2", "127.0.0.1"}));
+    EXPECT_TRUE(client.Send(Mail()).get());
+    EXPECT_EQ(server.messages().size(), 1u);
+}
+
 TEST(SmtpClient, GivesUpOnAServerThatFallsSilent) {
-    for (const char* mode : {"unanswered", "silent", "stalling"}) {
+    const std::pair<const char*, HostLookup> cases[] = {
+        {"unanswered", LookUpHost},
+        {"silent", LookUpHost},
+        {"stalling", LookUpHost},
+        // No address of the host answers.
+        {"twin", Finding({"127.0.0.2", "127.0.0.2"})},
+    };
+    for (const auto& [mode, lookUp] : cases) {
         MailServer server(mode);
-        SmtpClient client(server.port(), server.certificate(), std::chrono::milliseconds(200));
+        SmtpClient client(server.port(), server.certificate(), std::chrono::milliseconds(200), lookUp);
         std::future<bool> accepted = client.Send(Mail());
         // Far longer than the client's patience, and far shorter than the transfer library's own.
         ASSERT_EQ(accepted.wait_for(std::chrono::seconds(10)), std::future_status::ready) << mode;
@@ -122,6 +143,19 @@ TEST(SmtpClient, QuittingBreaksOffASendThatTheServerNeverAnswers) {
             ASSERT_EQ(accepted.wait_for(std::chrono::milliseconds(10)), std::future_status::timeout);
     }
     EXPECT_FALSE(accepted.get());
+
+    // Nor does it wait for a lookup of the host that has not answered yet.
+    std::promise<void> answer;
+    const HostLookup hanging = [asked = answer.get_future().share()](const std::string&) {
+        asked.wait();
+        return std::vector<std::string>{"127.0.0.1"};
+    };
+    {
+        SmtpClient client(server.port(), server.certificate(), std::chrono::seconds(30), hanging);
+        accepted = client.Send(Mail());
+    }
+    EXPECT_FALSE(accepted.get());
+    answer.set_value();
 }
 
 } // namespace
