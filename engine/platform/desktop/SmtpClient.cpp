@@ -24,6 +24,11 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+/// The family of a numeric address.
+int FamilyOf(const std::string& address) {
+    return address.find(':') == std::string::npos ? AF_INET : AF_INET6;
+}
+
 /// The addresses that `lookUp` finds for `host`, or none when it is stopped or has not answered by
 /// `deadline`. The lookup runs on a thread of its own, which is left to finish by itself once nobody waits.
 std::vector<std::string> AddressesOf(const std::string& host, const HostLookup& lookUp,
@@ -53,7 +58,7 @@ std::vector<std::string> AddressesOf(const std::string& host, const HostLookup& 
 std::string ResolveEntry(const std::string& host, int port, const std::vector<std::string>& addresses) {
     std::string entry = fmt::format("{}:{}:", host, port);
     for (const std::string& address : addresses)
-        entry += address.find(':') == std::string::npos ? address + ',' : '[' + address + "],";
+        entry += FamilyOf(address) == AF_INET ? address + ',' : '[' + address + "],";
     entry.pop_back();
     return entry;
 }
@@ -74,7 +79,7 @@ public:
             std::stop_token stop, std::chrono::milliseconds patience, Steady::time_point start)
         : unsent_(message), stop_(std::move(stop)), patience_(patience), lastProgress_(start) {
         for (const std::string& address : addresses)
-            ++untried_[address.find(':') != std::string::npos ? AF_INET6 : AF_INET];
+            ++untried_[FamilyOf(address)];
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, OnRead);
         curl_easy_setopt(curl, CURLOPT_READDATA, this);
         curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
@@ -232,13 +237,13 @@ std::vector<std::string> LookUpHost(const std::string& host) {
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, ::freeaddrinfo);
     std::vector<std::string> addresses;
     for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
-        const void* bytes =
-            entry->ai_family == AF_INET6
-                ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr)
-                : &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr;
+        const void* bytes = nullptr;
+        if (entry->ai_family == AF_INET)
+            bytes = &reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr;
+        else if (entry->ai_family == AF_INET6)
+            bytes = &reinterpret_cast<const sockaddr_in6*>(entry->ai_addr)->sin6_addr;
         char text[INET6_ADDRSTRLEN];
-        if ((entry->ai_family == AF_INET || entry->ai_family == AF_INET6) &&
-            ::inet_ntop(entry->ai_family, bytes, text, sizeof text) &&
+        if (bytes && ::inet_ntop(entry->ai_family, bytes, text, sizeof text) &&
             std::ranges::find(addresses, text) == addresses.end())
             addresses.emplace_back(text);
     }
