@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-MailServer::MailServer(const std::string& mode) : process_(nullptr, ::pclose) {
+MailServer::MailServer(const std::string& mode, const std::optional<std::string>& answer)
+    : process_(nullptr, ::pclose) {
+    if (answer && !(std::ofstream(folder_.path() / "answer", std::ios::binary) << *answer))
+        throw IOError("the mail server's answer could not be written");
     const auto script = std::filesystem::path(MARLOX_TEST_SUPPORT) / "smtp_server.py";
     const auto portPipe = folder_.path() / "port";
     ::mkfifo(portPipe.c_str(), 0600);

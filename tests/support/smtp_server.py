@@ -1,13 +1,13 @@
 """A mail server for tests, on loopback: smtp_server.py FOLDER MODE
 
 It prints its port and serves until its standard input closes. FOLDER holds cert.pem and key.pem, and gets a
-line in logins.txt for each attempt to log in and in mail.jsonl for each message. MODE is one of
+line in logins.txt for each attempt to log in and in mail.jsonl for each message. Where FOLDER holds a file
+answer, its bytes as they stand, line ends and all, are the answer to the end of every message. MODE is one of
 - tls, a sound server;
 - plain, which offers no STARTTLS;
 - late, which begins every reply 0.6 s late;
 - drip, which writes its greeting a byte at a time, 0.1 s apart;
 - drip-answer, which answers the end of a message a byte at a time, 3.5 s apart, for 140 s;
-- recant, which answers the end of a message with a line of acceptance and then a refusal;
 - slow, which reads what it is sent 32 kB at a time, 20 times a second, through a small receive buffer;
 - goodbye, which takes the message and never answers the goodbye;
 - stalling, which takes the message and never answers;
@@ -32,6 +32,7 @@ from aiosmtpd.smtp import SMTP, AuthResult
 FOLDER, MODE = Path(sys.argv[1]), sys.argv[2]
 # Seconds between two bytes of a reply that is written a byte at a time.
 DRIP = {"drip": 0.1, "drip-answer": 3.5}.get(MODE)
+ANSWER = (FOLDER / "answer").read_bytes() if (FOLDER / "answer").exists() else None
 
 
 def record(name, line):
@@ -55,8 +56,8 @@ class Handler:
         }))
         if MODE == "stalling":
             await asyncio.Event().wait()
-        if MODE == "recant":
-            return "250-fine so far\r\n554 refused after all"
+        if ANSWER is not None:
+            server.answering = True
         if MODE == "drip-answer":
             server.dripping = True
             return "250 The message is queued for delivery"
@@ -65,6 +66,8 @@ class Handler:
 
 class Server(SMTP):
     replying = False
+    # The next reply is the answer given in FOLDER.
+    answering = False
     # The greeting is the first reply.
     dripping = MODE == "drip"
 
@@ -73,6 +76,10 @@ class Server(SMTP):
             await asyncio.sleep(0.6)
         # A line with a dash after its code is followed by more of the same reply.
         self.replying = status[3:4] == "-"
+        if self.answering:
+            self.answering = False
+            self._writer.write(ANSWER)
+            return await self._writer.drain()
         if not self.dripping:
             return await super().push(status)
         self.dripping = False

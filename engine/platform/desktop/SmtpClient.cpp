@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <csignal>
 #include <limits>
@@ -191,22 +192,27 @@ private:
             return 0;
         breaker.lastProgress_ = Steady::now();
         // The first reply after the whole message is the answer to its end, and the line that ends the reply
-        // decides. curl hands over a reply a line at a time.
-        const std::string_view line(text, size);
-        if (type == CURLINFO_HEADER_IN && breaker.messageRead_ && !breaker.messageAnswered_ &&
-            EndsReply(line)) {
+        // decides. curl hands over a reply a line at a time, each with its line end.
+        if (type != CURLINFO_HEADER_IN || !breaker.messageRead_ || breaker.messageAnswered_)
+            return 0;
+        if (const std::optional<int> code = CodeOfLastLine(std::string_view(text, size))) {
             breaker.messageAnswered_ = true;
-            if (line.starts_with("250"))
+            if (*code == 250)
                 breaker.acceptedAt_ = breaker.lastProgress_;
         }
         return 0;
     }
-    /// Whether a line of a reply is its last: one that begins with a code of three digits not followed by a
-    /// dash.
-    static bool EndsReply(std::string_view line) {
+    /// The code of a line that ends its reply, read as curl reads it so that the two never disagree; none for
+    /// any other line. That line begins with three digits, and either a space follows them or it has five
+    /// characters in all with its line end, as a code alone has. The code is the number that begins it.
+    static std::optional<int> CodeOfLastLine(std::string_view line) {
         const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-        return line.size() >= 3 && std::all_of(line.begin(), line.begin() + 3, digit) &&
-               (line.size() == 3 || line[3] != '-');
+        if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 3, digit) ||
+            (line[3] != ' ' && line.size() != 5))
+            return std::nullopt;
+        int code = 0;
+        std::from_chars(line.data(), line.data() + line.size(), code);
+        return code;
     }
 
     std::string_view unsent_;

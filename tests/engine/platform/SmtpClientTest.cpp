@@ -51,11 +51,30 @@ TEST(SmtpClient, FailsOnARefusedLoginABadAddressAndAServerThatIsGone) {
     EXPECT_THAT(server.messages(), testing::IsEmpty());
 }
 
-TEST(SmtpClient, FailsWhenTheLastLineOfTheAnswerToTheMessageRefusesIt) {
-    MailServer server("recant");
-    SmtpClient client(server.port(), server.certificate());
-    EXPECT_FALSE(client.Send(Mail()).get());
-    EXPECT_EQ(server.messages().size(), 1u);
+TEST(SmtpClient, JudgesTheAnswerToTheMessageByTheLineThatEndsItAsTheTransferLibraryDoes) {
+    // That is a line whose code of three digits is followed by a space, or a line of five characters in all,
+    // such as a code alone and its line end. Only a code of 250 takes the message. A server that has taken
+    // it never answers the goodbye here.
+    const std::pair<std::string_view, bool> cases[] = {
+        {"250-fine so far\r\n554 refused after all\r\n", false},
+        {"250x\r\n554 refused after all\r\n", false},
+        {"2500 fine\r\n554 refused after all\r\n", false},
+        {"250\tfine\r\n554 refused after all\r\n", false},
+        {"250\n554 refused after all\r\n", false},
+        {"2500\n250 taken\r\n", false},
+        {"250\r\n", true},
+        {"554x\r\n250 taken\r\n", true},
+        {"250-\n", true},
+    };
+    for (const auto& [answer, taken] : cases) {
+        MailServer server(taken ? "goodbye" : "tls", std::string(answer));
+        SmtpClient client(server.port(), server.certificate());
+        std::future<bool> accepted = client.Send(Mail());
+        // Long before the client's patience of 30 s.
+        const std::string shown = testing::PrintToString(answer);
+        EXPECT_EQ(accepted.wait_for(std::chrono::seconds(10)), std::future_status::ready) << shown;
+        EXPECT_EQ(accepted.get(), taken) << shown;
+    }
 }
 
 TEST(SmtpClient, LogsInOnlyOverTlsToATrustedServer) {
