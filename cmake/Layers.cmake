@@ -7,6 +7,11 @@ find_package(nlohmann_json REQUIRED)
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(common INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+if(MARLOX_SANITIZE)
+    # Each program of the sanitize build compiles in the sanitizers' defaults.
+    target_sources(common INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp>)
+endif()
 
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
