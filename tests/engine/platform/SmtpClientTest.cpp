@@ -52,9 +52,9 @@ TEST(SmtpClient, FailsOnARefusedLoginABadAddressAndAServerThatIsGone) {
 }
 
 TEST(SmtpClient, JudgesTheAnswerToTheMessageByTheLineThatEndsItAsTheTransferLibraryDoes) {
-    // That is a line whose code of three digits is followed by a space, or a line of five characters in all,
-    // such as a code alone and its line end. Only a code of 250 takes the message. A server that has taken
-    // it never answers the goodbye here.
+    // The line that ends it has a code of three digits followed by a space, or five characters in all, as a
+    // code alone and its line end have. Only a code of 250 takes the message, and a server that has taken it
+    // never answers the goodbye here.
     const std::pair<std::string_view, bool> cases[] = {
         {"250-fine so far\r\n554 refused after all\r\n", false},
         {"250x\r\n554 refused after all\r\n", false},
@@ -70,8 +70,8 @@ TEST(SmtpClient, JudgesTheAnswerToTheMessageByTheLineThatEndsItAsTheTransferLibr
         MailServer server(taken ? "goodbye" : "tls", std::string(answer));
         SmtpClient client(server.port(), server.certificate());
         std::future<bool> accepted = client.Send(Mail());
-        // Long before the client's patience of 30 s.
         const std::string shown = testing::PrintToString(answer);
+        // Long before the client's patience of 30 s.
         EXPECT_EQ(accepted.wait_for(std::chrono::seconds(10)), std::future_status::ready) << shown;
         EXPECT_EQ(accepted.get(), taken) << shown;
     }
